@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and plays: a window where a display exists,
+# otherwise the headless demo tour, which writes screenshots and a summary.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+bash scripts/build.sh release
+bin=build/release/princecastle
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "$bin" --content build/release/content "$@"
+fi
+out="${PC_TOUR_DIR:-$PWD/build/tour}"
+mkdir -p "$out"
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$bin" --headless --content build/release/content \
+  --script content/tour/tour.json --screenshots "$out" --trace "$out/trace.jsonl" --data "$out/data" "$@"
+echo "No display found, so the demo tour ran headless. Screenshots and summary: $out"
