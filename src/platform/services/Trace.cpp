@@ -54,6 +54,9 @@ void Trace::Event(std::string_view kind, nlohmann::json fields) {
     m_Events.push_back(std::move(record));
 }
 
-void Trace::Record(nlohmann::json record) { Write(record); }
+void Trace::Record(nlohmann::json record) {
+    Write(record);
+    m_Events.push_back(std::move(record));
+}
 
 }  // namespace pc

@@ -1,0 +1,34 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace pc {
+
+/// What the command line asked for (see docs/scenarios.md for every option).
+struct LaunchOptions {
+    bool headless = false;
+    std::string script;
+    std::string trace;
+    std::optional<unsigned> seed;
+    std::string lang;
+    std::string edition;
+    bool offline = false;
+    int width = 1024;
+    int height = 768;
+    std::string data;
+    std::string content;
+    std::string promoRoot;
+    std::string start;
+    int fps = 60;
+    std::optional<bool> debug;
+    bool help = false;
+
+    /// Parses argv; on a bad argument returns nullopt and sets error.
+    static std::optional<LaunchOptions> Parse(int argc, const char* const* argv, std::string& error);
+    static const char* Usage();
+
+    /// The options of this run (set once by the executable).
+    static LaunchOptions& Current();
+};
+
+}  // namespace pc
