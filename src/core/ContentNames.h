@@ -1,62 +1,43 @@
 #pragma once
 // Every content name the code relies on, in one place. Code uses the constants
 // (names::sound::StageLoop); the content validator walks the lists, so the two cannot drift.
-// Add a name here before using it in code: X(Identifier, "text").
+// Add a name here when code starts to rely on it, together with the content that has it:
+// X(Identifier, "text"). A scene whose content is not made yet goes under the planned ones.
 
-#define PC_SCENE_NAMES(X)         \
-    X(Logo, "logo")               \
-    X(Title, "title")             \
-    X(Select, "select")           \
-    X(Stable, "stable")
+#define PC_SCENE_NAMES(X)
 
 // Scenes the map leads to whose content is still being made: the validator warns about them
 // instead of failing.
 #define PC_PLANNED_SCENE_NAMES(X) \
+    X(Logo, "logo")               \
+    X(Title, "title")             \
+    X(Select, "select")           \
+    X(Stable, "stable")           \
     X(Kitchen, "kitchenexp")      \
     X(Armour, "armour")           \
     X(Bedroom, "bedroom")         \
     X(Archery, "archery")         \
     X(Hunting, "hunting")
 
-#define PC_BUILTIN_SCENE_NAMES(X) \
-    X(Splash, "Splash")           \
-    X(Loading, "Loading")
+#define PC_BUILTIN_SCENE_NAMES(X)
 
-#define PC_VIEW_NAMES(X)                     \
-    X(App, "App")                            \
-    X(ConfirmView, "Confirm/ConfirmView")
+#define PC_VIEW_NAMES(X)
 
 #define PC_TEMPLATE_NAMES(X)
 
-#define PC_SOUND_NAMES(X)            \
-    X(IndexLoop, "index_loop")       \
-    X(StageLoop, "stage_loop")       \
-    X(Loading, "loading")
+#define PC_SOUND_NAMES(X)
 
-#define PC_TAG_NAMES(X)                \
-    X(Prince, "Prince")                \
-    X(ActionRange, "Action Range")     \
-    X(Prop, "Prop")                    \
-    X(UI, "UI")                        \
-    X(UICamera, "UICamera")            \
-    X(OutRange, "Out Range")           \
-    X(Shake, "Shake")                  \
-    X(Mouse, "Mouse")                  \
-    X(Squirrel, "Squirrel")
+#define PC_TAG_NAMES(X)
 
 // Animation states, parameters and events named by code (the validator looks for each in some
 // controller or clip of the cooked content).
-#define PC_ANIM_STATE_NAMES(X) \
-    X(Idle, "Idle")
+#define PC_ANIM_STATE_NAMES(X)
 
-#define PC_ANIM_PARAMETER_NAMES(X) \
-    X(Walk, "Walk")
+#define PC_ANIM_PARAMETER_NAMES(X)
 
-#define PC_ANIM_EVENT_NAMES(X) \
-    X(AE_PlayAudio, "AE_PlayAudio")
+#define PC_ANIM_EVENT_NAMES(X)
 
-#define PC_LAYER_NAMES(X) \
-    X(Shake, "Shake", 8)
+#define PC_LAYER_NAMES(X)
 
 namespace pc::names {
 
@@ -72,7 +53,11 @@ namespace sound { PC_SOUND_NAMES(PC_NAME_CONSTANT) }
 namespace tag { PC_TAG_NAMES(PC_NAME_CONSTANT) }
 namespace state { PC_ANIM_STATE_NAMES(PC_NAME_CONSTANT) }
 namespace param { PC_ANIM_PARAMETER_NAMES(PC_NAME_CONSTANT) }
-namespace event { PC_ANIM_EVENT_NAMES(PC_NAME_CONSTANT) }
+namespace event {
+PC_ANIM_EVENT_NAMES(PC_NAME_CONSTANT)
+/// The sound-playing animation event; its string argument is a sound name the validator checks.
+inline constexpr const char* PlaySoundEvent = "AE_PlayAudio";
+}
 namespace layer { PC_LAYER_NAMES(PC_LAYER_CONSTANT) }
 
 struct LayerName {
@@ -80,18 +65,18 @@ struct LayerName {
     int number;
 };
 
-inline constexpr const char* kScenes[] = {PC_SCENE_NAMES(PC_NAME_ENTRY)};
-inline constexpr const char* kBuiltInScenes[] = {PC_BUILTIN_SCENE_NAMES(PC_NAME_ENTRY)};
-inline constexpr const char* kViews[] = {PC_VIEW_NAMES(PC_NAME_ENTRY)};
-inline constexpr const char* kPlannedScenes[] = {PC_PLANNED_SCENE_NAMES(PC_NAME_ENTRY)};
-// A leading empty entry keeps the list valid while it is empty; the validator skips it.
+// Each list starts with an empty entry so that it stays valid while empty; readers skip it.
+inline constexpr const char* kScenes[] = {"", PC_SCENE_NAMES(PC_NAME_ENTRY)};
+inline constexpr const char* kBuiltInScenes[] = {"", PC_BUILTIN_SCENE_NAMES(PC_NAME_ENTRY)};
+inline constexpr const char* kViews[] = {"", PC_VIEW_NAMES(PC_NAME_ENTRY)};
+inline constexpr const char* kPlannedScenes[] = {"", PC_PLANNED_SCENE_NAMES(PC_NAME_ENTRY)};
 inline constexpr const char* kTemplates[] = {"", PC_TEMPLATE_NAMES(PC_NAME_ENTRY)};
-inline constexpr const char* kSounds[] = {PC_SOUND_NAMES(PC_NAME_ENTRY)};
-inline constexpr const char* kTags[] = {PC_TAG_NAMES(PC_NAME_ENTRY)};
-inline constexpr const char* kAnimStates[] = {PC_ANIM_STATE_NAMES(PC_NAME_ENTRY)};
-inline constexpr const char* kAnimParameters[] = {PC_ANIM_PARAMETER_NAMES(PC_NAME_ENTRY)};
-inline constexpr const char* kAnimEvents[] = {PC_ANIM_EVENT_NAMES(PC_NAME_ENTRY)};
-inline constexpr LayerName kLayers[] = {PC_LAYER_NAMES(PC_LAYER_ENTRY)};
+inline constexpr const char* kSounds[] = {"", PC_SOUND_NAMES(PC_NAME_ENTRY)};
+inline constexpr const char* kTags[] = {"", PC_TAG_NAMES(PC_NAME_ENTRY)};
+inline constexpr const char* kAnimStates[] = {"", PC_ANIM_STATE_NAMES(PC_NAME_ENTRY)};
+inline constexpr const char* kAnimParameters[] = {"", PC_ANIM_PARAMETER_NAMES(PC_NAME_ENTRY)};
+inline constexpr const char* kAnimEvents[] = {"", PC_ANIM_EVENT_NAMES(PC_NAME_ENTRY)};
+inline constexpr LayerName kLayers[] = {LayerName{"", -1}, PC_LAYER_NAMES(PC_LAYER_ENTRY)};
 
 #undef PC_NAME_CONSTANT
 #undef PC_NAME_ENTRY

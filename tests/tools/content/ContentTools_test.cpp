@@ -1,0 +1,90 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ContentCooker.h"
+#include "ContentValidator.h"
+#include "platform/scene/DocumentError.h"
+
+namespace pc {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ContentToolsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Dir = fs::path(PC_BINARY_DIR) / "test-content-tools" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(m_Dir);
+        fs::create_directories(m_Dir / "src");
+        fs::create_directories(m_Dir / "out/streaming");
+        fs::create_directories(m_Dir / "out/build");
+        fs::create_directories(m_Dir / "out/resources/Audios");
+    }
+    std::string Src(const std::string& name, const std::string& text) {
+        fs::path p = m_Dir / "src" / name;
+        std::ofstream(p) << text;
+        return p.string();
+    }
+    bool Mentions(const std::vector<std::string>& problems, const std::string& text) {
+        for (const auto& p : problems)
+            if (p.find(text) != std::string::npos) return true;
+        return false;
+    }
+    fs::path m_Dir;
+};
+
+TEST_F(ContentToolsTest, SceneFragmentsMergeInOrderAndDuplicatesAreRefused) {
+    auto a = Src("10_a.json", R"({"objects": [{"name": "A"}], "clips": {"walk": {}}})");
+    auto b = Src("20_b.json", R"({"objects": [{"name": "B"}], "controllers": {"dog": {}}})");
+    auto j = ContentCooker::CookScene("stable", {a, b});
+    EXPECT_EQ(j["scene"], "stable");
+    ASSERT_EQ(j["objects"].size(), 2u);
+    EXPECT_EQ(j["objects"][1]["name"], "B");
+    EXPECT_TRUE(j["clips"].contains("walk"));
+    auto c = Src("30_c.json", R"({"clips": {"walk": {}}})");
+    EXPECT_THROW(ContentCooker::CookScene("stable", {a, c}), DocumentError);
+    auto typo = Src("40_d.json", R"({"objetcs": []})");
+    try {
+        ContentCooker::CookScene("stable", {typo});
+        FAIL();
+    } catch (const DocumentError& e) {
+        EXPECT_NE(std::string(e.what()).find("40_d.json: unknown top-level key \"objetcs\""), std::string::npos);
+    }
+}
+
+TEST_F(ContentToolsTest, TemplatesBecomeBundlesWithOneAsset) {
+    auto t = Src("dogpee.json", R"({"object": {"name": "dogpee"}})");
+    auto j = ContentCooker::CookTemplate("dogpee", t);
+    EXPECT_EQ(j["assets"]["dogpee"]["name"], "dogpee");
+    EXPECT_THROW(ContentCooker::CookTemplate("x", Src("x.json", R"({"objects": []})")), DocumentError);
+}
+
+TEST_F(ContentToolsTest, ValidatorListsBadDocumentsAndMissingReferencedContent) {
+    ContentCooker::Write(ContentCooker::CookScene("stable", {Src("s.json", R"({"objects": [
+        {"name": "Dog", "components": [{"type": "NoSuchComponent"}]}]})")}),
+                         (m_Dir / "out/streaming/stable.unity3d").string());
+    ContentCooker::Write(nlohmann::json::parse(R"({"objects": [], "clips": {"bark": {"events": [
+        {"time": 0.1, "method": "AE_PlayAudio", "arg": "dog_woof"}]}}})"),
+                         (m_Dir / "out/build/Splash.json").string());
+    std::ofstream(m_Dir / "out/streaming/broken.unity3d") << "{\"scene\": ";
+    ContentValidator v((m_Dir / "out").string());
+    v.Run();
+    const auto& p = v.Problems();
+    EXPECT_TRUE(Mentions(p, "stable.unity3d: /Dog: unknown component type \"NoSuchComponent\""));
+    EXPECT_TRUE(Mentions(p, "broken.unity3d"));
+    EXPECT_TRUE(Mentions(p, "missing sound \"dog_woof\" played by"));
+}
+
+TEST_F(ContentToolsTest, AGoodFolderPasses) {
+    ContentCooker::Write(ContentCooker::CookScene("stable", {Src("s.json", R"({"objects": [{"name": "Dog"}]})")}),
+                         (m_Dir / "out/streaming/stable.unity3d").string());
+    ContentValidator v((m_Dir / "out").string());
+    v.Run();
+    for (const auto& p : v.Problems()) ADD_FAILURE() << p;
+}
+
+}  // namespace
+}  // namespace pc
