@@ -8,7 +8,7 @@ namespace pc {
 const char* LaunchOptions::Usage() {
     return "usage: princecastle [--headless] [--script FILE] [--trace FILE|-] [--seed N] [--lang TAG]\n"
            "                    [--edition NAME] [--offline] [--size WxH] [--data DIR] [--content DIR]\n"
-           "                    [--promo-root URL] [--start SCENE] [--fps N] [--debug|--no-debug]\n";
+           "                    [--promo-root URL] [--start SCENE] [--fps N] [--screenshots DIR] [--debug|--no-debug]\n";
 }
 
 LaunchOptions& LaunchOptions::Current() {
@@ -50,6 +50,7 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
         else if (a == "--content") { if (!(v = value(i, a))) return std::nullopt; o.content = *v; }
         else if (a == "--promo-root") { if (!(v = value(i, a))) return std::nullopt; o.promoRoot = *v; }
         else if (a == "--start") { if (!(v = value(i, a))) return std::nullopt; o.start = *v; }
+        else if (a == "--screenshots") { if (!(v = value(i, a))) return std::nullopt; o.screenshots = *v; }
         else if (a == "--seed") {
             if (!(v = value(i, a))) return std::nullopt;
             auto n = number(*v, 0, 4294967295LL, a);

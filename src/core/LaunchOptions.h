@@ -19,6 +19,8 @@ struct LaunchOptions {
     std::string content;
     std::string promoRoot;
     std::string start;
+    /// Where relative screenshot names of a script go, with the run's summary.
+    std::string screenshots;
     int fps = 60;
     std::optional<bool> debug;
     bool help = false;

@@ -6,6 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/GameBoot.h"
 #include "platform/engine/Engine.h"
@@ -46,11 +51,44 @@ private:
     double m_Real = 0;
 };
 
+void WriteSummary(const std::string& dir, double realSeconds, int exitCode) {
+    std::vector<std::string> scenes;
+    std::set<std::string> sounds;
+    for (const auto& e : Trace::Get().Events()) {
+        std::string kind = e.value("event", "");
+        if (kind == "scene") scenes.push_back(e.value("name", ""));
+        if (kind == "sound" && e.value("op", "") != "stop") sounds.insert(e.value("name", ""));
+    }
+    nlohmann::json j = {{"scenes", scenes}, {"sounds", sounds}, {"simulatedSeconds", Time::RealTime()},
+                        {"realSeconds", realSeconds}, {"frames", Time::FrameCount()}, {"exitCode", exitCode}};
+    std::ofstream(dir + "/summary.json") << j.dump(2) << "\n";
+    std::ofstream txt(dir + "/summary.txt");
+    txt << "Scenes visited (" << scenes.size() << "):";
+    for (const auto& s : scenes) txt << " " << s;
+    txt << "\nSounds heard (" << sounds.size() << "):";
+    for (const auto& s : sounds) txt << " " << s;
+    txt << "\nTime taken: " << Time::RealTime() << " s of play in " << realSeconds << " s\n";
+    txt << (exitCode == 0 ? "Every step passed.\n" : "A step failed (see the log).\n");
+}
+
 int RunHeadless(const LaunchOptions& o) {
     HeadlessClock clock(o.fps);
     RunnerHooks hooks = EngineModules::MakeRunnerHooks();
     hooks.fps = o.fps;
     hooks.advanceFrame = [&clock] { clock.Frame(); };
+    if (!o.screenshots.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(o.screenshots, ec);
+        auto shoot = hooks.screenshot;
+        hooks.screenshot = [shoot, dir = o.screenshots](const std::string& file) {
+            std::filesystem::path p(file);
+            if (p.is_relative()) p = std::filesystem::path(dir) / p;
+            std::error_code e2;
+            std::filesystem::create_directories(p.parent_path(), e2);
+            return shoot && shoot(p.string());
+        };
+    }
+    auto wallStart = std::chrono::steady_clock::now();
     if (o.script.empty()) {
         // No script: play the opening for a while, as a smoke run.
         for (int i = 0; i < o.fps * 10 && !AppFacts::QuitRequested(); ++i) clock.Frame();
@@ -63,6 +101,8 @@ int RunHeadless(const LaunchOptions& o) {
     }
     ScenarioRunner::Result r = runner.Run();
     std::fprintf(r == ScenarioRunner::Passed ? stdout : stderr, "%s\n", runner.Message().c_str());
+    if (!o.screenshots.empty())
+        WriteSummary(o.screenshots, std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(), r);
     return r;
 }
 
