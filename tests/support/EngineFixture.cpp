@@ -1,5 +1,6 @@
 #include "support/EngineFixture.h"
 
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Trace.h"
 
@@ -7,6 +8,7 @@ namespace pc::test {
 
 void EngineFixture::SetUp() {
     Engine::Get().ResetForTests();
+    PhysicsWorld::Get().ResetForTests();
     SceneManager::Get().Reset();
     Trace::Get().Clear();
     Log::SetEcho(false);
