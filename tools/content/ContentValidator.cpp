@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/ContentNames.h"
+#include "platform/anim/AnimationLibrary.h"
 #include "platform/scene/Document.h"
 #include "platform/scene/DocumentError.h"
 #include "platform/scene/GameObject.h"
@@ -12,9 +13,8 @@
 namespace pc {
 namespace fs = std::filesystem;
 
-void ContentValidator::CheckDocument(const std::string& path, const nlohmann::json& objects, const nlohmann::json*) {
+void ContentValidator::CheckDocument(const std::shared_ptr<const Document>& doc, const nlohmann::json& objects) {
     try {
-        auto doc = Document::Load(path);
         // Building the objects checks every component type, field and reference; nothing wakes,
         // since the objects never join a scene.
         auto roots = Instantiator::Build(doc, objects);
@@ -75,7 +75,9 @@ void ContentValidator::Run() {
     }
     auto load = [&](const fs::path& p) -> std::shared_ptr<const Document> {
         try {
-            return Document::Load(p.string());
+            auto doc = Document::Load(p.string());
+            for (const auto& e : AnimationLibrary::Check(doc)) m_Problems.push_back(e);
+            return doc;
         } catch (const DocumentError& e) {
             m_Problems.push_back(e.what());
             return nullptr;
@@ -89,12 +91,12 @@ void ContentValidator::Run() {
         Collect(root, entry.path().string());
         if (root.contains("scene")) {
             m_SceneBundles.insert(root["scene"].get<std::string>());
-            CheckDocument(entry.path().string(), root["objects"], &root);
+            CheckDocument(doc, root["objects"]);
         }
         if (root.contains("assets") && root["assets"].is_object())
             for (auto it = root["assets"].begin(); it != root["assets"].end(); ++it) {
                 m_Templates.insert(it.key());
-                CheckDocument(entry.path().string(), nlohmann::json::array({*it}), &root);
+                CheckDocument(doc, nlohmann::json::array({*it}));
             }
     }
     for (const auto& entry : fs::directory_iterator(m_Root + "/build", ec)) {
@@ -102,14 +104,14 @@ void ContentValidator::Run() {
         auto doc = load(entry.path());
         if (!doc) continue;
         Collect(doc->Root(), entry.path().string());
-        CheckDocument(entry.path().string(), doc->Section("objects"), &doc->Root());
+        CheckDocument(doc, doc->Section("objects"));
     }
     for (const auto& entry : fs::recursive_directory_iterator(m_Root + "/resources", ec)) {
         if (entry.path().extension() != ".json") continue;
         auto doc = load(entry.path());
         if (!doc) continue;
         Collect(doc->Root(), entry.path().string());
-        CheckDocument(entry.path().string(), nlohmann::json::array({doc->Section("object")}), &doc->Root());
+        CheckDocument(doc, nlohmann::json::array({doc->Section("object")}));
     }
     CheckNames();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ public:
     const std::vector<std::string>& Warnings() const { return m_Warnings; }
 
 private:
-    void CheckDocument(const std::string& path, const nlohmann::json& objects, const nlohmann::json* doc);
+    void CheckDocument(const std::shared_ptr<const class Document>& doc, const nlohmann::json& objects);
     void Collect(const nlohmann::json& j, const std::string& file);
     void CheckNames();
 
