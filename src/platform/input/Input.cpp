@@ -1,0 +1,255 @@
+#include "platform/input/Input.h"
+
+#include <SDL.h>
+
+#include <set>
+
+#include "platform/engine/Engine.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
+#include "platform/time/Time.h"
+
+namespace pc {
+
+Input& Input::Get() {
+    static Input* input = new Input();
+    return *input;
+}
+
+Input::Input() { Engine::Get().AddSystem(Phase::Input, "input", [this] { Process(); }); }
+
+void Input::Reset() {
+    m_Queue.clear();
+    m_Fingers.clear();
+    m_TouchIds.clear();
+    m_MouseFinger = -1;
+    m_MousePinch = false;
+    m_BackHeld = m_BackDown = m_BackUp = false;
+    m_PinchDelta = m_PendingPinch = 0;
+    m_LastTapTime = -1e9;
+    m_LastTapCount = 0;
+}
+
+const Finger* Input::GetFinger(int id) const {
+    for (const Finger& f : m_Fingers)
+        if (f.id == id) return &f;
+    return nullptr;
+}
+
+Finger* Input::Find(int id) {
+    for (Finger& f : m_Fingers)
+        if (f.id == id) return &f;
+    return nullptr;
+}
+
+bool Input::GetKey(Key) const { return m_BackHeld; }
+bool Input::GetKeyDown(Key) const { return m_BackDown; }
+bool Input::GetKeyUp(Key) const { return m_BackUp; }
+
+int Input::AllocateId() {
+    std::set<int> used;
+    for (const Finger& f : m_Fingers) used.insert(f.id);
+    for (const Event& e : m_Queue)
+        if (e.kind == Kind::Down) used.insert(e.finger);
+    if (m_MouseFinger >= 0) used.insert(m_MouseFinger);
+    for (const auto& [key, id] : m_TouchIds) used.insert(id);
+    int id = 0;
+    while (used.count(id)) ++id;
+    return id;
+}
+
+void Input::CancelAll() {
+    std::set<int> ids;
+    for (const Finger& f : m_Fingers)
+        if (f.IsDown()) ids.insert(f.id);
+    for (const Event& e : m_Queue)
+        if (e.kind == Kind::Down) ids.insert(e.finger);
+    for (int id : ids) m_Queue.push_back({Kind::Cancel, id, {}});
+    m_TouchIds.clear();
+    m_MouseFinger = -1;
+    m_MousePinch = false;
+    m_Queue.push_back({Kind::KeyUp, 0, {}});
+}
+
+void Input::HandleEvent(const SDL_Event& e) {
+    Renderer& r = Renderer::Get();
+    auto mousePos = [&r](int x, int y) { return Vector2{x * r.PixelsPerPointX(), y * r.PixelsPerPointY()}; };
+    auto touchKey = [](const SDL_TouchFingerEvent& t) {
+        return std::int64_t(t.touchId) * 1000003 + std::int64_t(t.fingerId);
+    };
+    auto touchPos = [](const SDL_TouchFingerEvent& t) {
+        return Vector2{t.x * float(Screen::Width()), t.y * float(Screen::Height())};
+    };
+    switch (e.type) {
+    case SDL_FINGERDOWN: {
+        int id = AllocateId();
+        m_TouchIds[touchKey(e.tfinger)] = id;
+        m_Queue.push_back({Kind::Down, id, touchPos(e.tfinger)});
+        break;
+    }
+    case SDL_FINGERMOTION:
+        if (auto it = m_TouchIds.find(touchKey(e.tfinger)); it != m_TouchIds.end())
+            m_Queue.push_back({Kind::Move, it->second, touchPos(e.tfinger)});
+        break;
+    case SDL_FINGERUP:
+        if (auto it = m_TouchIds.find(touchKey(e.tfinger)); it != m_TouchIds.end()) {
+            m_Queue.push_back({Kind::Up, it->second, touchPos(e.tfinger)});
+            m_TouchIds.erase(it);
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        m_Pointer = mousePos(e.button.x, e.button.y);
+        if (SDL_GetModState() & KMOD_CTRL) {
+            m_MousePinch = true;
+            m_MousePinchLast = mousePos(e.button.x, e.button.y);
+        } else if (m_MouseFinger < 0) {
+            m_MouseFinger = AllocateId();
+            m_Queue.push_back({Kind::Down, m_MouseFinger, mousePos(e.button.x, e.button.y)});
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        m_Pointer = mousePos(e.motion.x, e.motion.y);
+        if (m_MousePinch) {
+            Vector2 p = mousePos(e.motion.x, e.motion.y);
+            m_PendingPinch += m_MousePinchLast.y - p.y;  // dragging up spreads
+            m_MousePinchLast = p;
+        } else if (m_MouseFinger >= 0) {
+            m_Queue.push_back({Kind::Move, m_MouseFinger, mousePos(e.motion.x, e.motion.y)});
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        if (m_MousePinch) {
+            m_MousePinch = false;
+        } else if (m_MouseFinger >= 0) {
+            m_Queue.push_back({Kind::Up, m_MouseFinger, mousePos(e.button.x, e.button.y)});
+            m_MouseFinger = -1;
+        }
+        break;
+    case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        float steps = float(e.wheel.y);
+        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+        m_PendingPinch += steps * WheelPinchStep;
+        break;
+    }
+    case SDL_KEYDOWN:
+        if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+            m_Queue.push_back({Kind::KeyDown, 0, {}});
+        break;
+    case SDL_KEYUP:
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+            m_Queue.push_back({Kind::KeyUp, 0, {}});
+        break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelAll();
+        break;
+    case SDL_APP_WILLENTERBACKGROUND: CancelAll(); break;
+    default: break;
+    }
+    r.HandleEvent(e);
+}
+
+void Input::Inject(int fingerId, TouchPhase phase, Vector2 screenPos) {
+    if (phase != TouchPhase::Canceled) m_Pointer = screenPos;
+    switch (phase) {
+    case TouchPhase::Began: m_Queue.push_back({Kind::Down, fingerId, screenPos}); break;
+    case TouchPhase::Moved: m_Queue.push_back({Kind::Move, fingerId, screenPos}); break;
+    case TouchPhase::Ended: m_Queue.push_back({Kind::Up, fingerId, screenPos}); break;
+    case TouchPhase::Canceled: m_Queue.push_back({Kind::Cancel, fingerId, screenPos}); break;
+    case TouchPhase::Stationary: break;
+    }
+}
+
+void Input::InjectBackKey(bool down) { m_Queue.push_back({down ? Kind::KeyDown : Kind::KeyUp, 0, {}}); }
+
+void Input::InjectPinch(float delta) { m_PendingPinch += delta; }
+
+void Input::Process() {
+    std::erase_if(m_Fingers, [](const Finger& f) { return !f.IsDown(); });
+    for (Finger& f : m_Fingers) {
+        f.phase = TouchPhase::Stationary;
+        f.deltaPosition = {};
+    }
+    m_BackDown = m_BackUp = false;
+    m_PinchDelta = m_PendingPinch;
+    m_PendingPinch = 0;
+
+    // A finger that went down or up this frame keeps that phase for the whole frame: its later
+    // events wait for the next one (so a quick tap is seen as Began, then Ended).
+    std::set<int> settled;
+    bool keySettled = false;
+    std::vector<Event> later;
+    const double now = Time::RealTime();
+    const float tapDistance = DoubleTapDistance * float(Screen::Height()) / 768.0f;
+    for (const Event& ev : m_Queue) {
+        if (ev.kind == Kind::KeyDown || ev.kind == Kind::KeyUp) {
+            if (keySettled) {
+                later.push_back(ev);
+                continue;
+            }
+            if (ev.kind == Kind::KeyDown && !m_BackHeld) {
+                m_BackHeld = m_BackDown = keySettled = true;
+            } else if (ev.kind == Kind::KeyUp && m_BackHeld) {
+                m_BackHeld = false;
+                m_BackUp = keySettled = true;
+            }
+            continue;
+        }
+        if (settled.count(ev.finger)) {
+            later.push_back(ev);
+            continue;
+        }
+        Finger* f = Find(ev.finger);
+        switch (ev.kind) {
+        case Kind::Down:
+            if (f) {  // already down: a repeated press is only a move
+                f->deltaPosition += ev.pos - f->position;
+                f->position = ev.pos;
+                f->phase = TouchPhase::Moved;
+                break;
+            }
+            {
+                Finger nf;
+                nf.id = ev.finger;
+                nf.position = nf.startPosition = ev.pos;
+                nf.phase = TouchPhase::Began;
+                nf.startTime = now;
+                nf.downOrder = m_NextDownOrder++;
+                bool repeat =
+                    now - m_LastTapTime <= DoubleTapWindow && Vector2::Distance(ev.pos, m_LastTapPos) <= tapDistance;
+                nf.tapCount = repeat ? m_LastTapCount + 1 : 1;
+                m_LastTapTime = now;
+                m_LastTapPos = ev.pos;
+                m_LastTapCount = nf.tapCount;
+                m_Fingers.push_back(nf);
+                settled.insert(ev.finger);
+            }
+            break;
+        case Kind::Move:
+            if (!f) break;
+            f->deltaPosition += ev.pos - f->position;
+            f->position = ev.pos;
+            f->phase = TouchPhase::Moved;
+            break;
+        case Kind::Up:
+        case Kind::Cancel:
+            if (!f) break;
+            if (ev.kind == Kind::Up) {
+                f->deltaPosition += ev.pos - f->position;
+                f->position = ev.pos;
+                f->phase = TouchPhase::Ended;
+            } else {
+                f->phase = TouchPhase::Canceled;
+            }
+            settled.insert(ev.finger);
+            break;
+        default: break;
+        }
+    }
+    m_Queue = std::move(later);
+}
+
+}  // namespace pc

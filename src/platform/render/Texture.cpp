@@ -1,0 +1,109 @@
+#include "platform/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <mutex>
+
+#include "platform/net/Image.h"
+
+namespace pc {
+namespace {
+// The device a GPU copy belongs to. A copy from an older epoch was freed with its renderer and
+// must never be passed to SDL again; a copy from an older generation only lost its pixels.
+unsigned g_Epoch = 1;
+unsigned g_Generation = 1;
+
+SDL_Surface* ToRgba(SDL_Surface* s) {
+    if (!s) return nullptr;
+    if (s->format->format == SDL_PIXELFORMAT_RGBA32) return s;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    return converted;
+}
+}  // namespace
+
+Texture::Texture(SDL_Surface* surface, std::string name)
+    : m_Surface(surface), m_Width(surface->w), m_Height(surface->h), m_Name(std::move(name)) {
+    SDL_SetSurfaceBlendMode(m_Surface, SDL_BLENDMODE_BLEND);
+}
+
+Texture::~Texture() {
+    if (m_Gpu && m_Epoch == g_Epoch) SDL_DestroyTexture(m_Gpu);
+    if (m_Surface) SDL_FreeSurface(m_Surface);
+}
+
+std::shared_ptr<Texture> Texture::FromFile(const std::string& path, std::string& error) {
+    static std::once_flag once;
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        error = std::string("cannot load picture \"") + path + "\": " + IMG_GetError();
+        return nullptr;
+    }
+    SDL_Surface* rgba = ToRgba(loaded);
+    if (!rgba) {
+        error = std::string("cannot convert picture \"") + path + "\": " + SDL_GetError();
+        return nullptr;
+    }
+    return std::shared_ptr<Texture>(new Texture(rgba, path));
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::uint8_t* rgba, std::string name) {
+    if (width <= 0 || height <= 0 || !rgba) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(s->pixels) + std::size_t(y) * s->pitch,
+                    rgba + std::size_t(y) * width * 4, std::size_t(width) * 4);
+    return std::shared_ptr<Texture>(new Texture(s, std::move(name)));
+}
+
+std::shared_ptr<Texture> Texture::FromImage(const Image& image, std::string name) {
+    return FromPixels(image.Width(), image.Height(), image.Pixels().data(), std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
+    SDL_Surface* rgba = ToRgba(surface);
+    if (!rgba) return nullptr;
+    return std::shared_ptr<Texture>(new Texture(rgba, std::move(name)));
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    static const std::shared_ptr<Texture>* white = [] {
+        const std::uint8_t px[4] = {255, 255, 255, 255};
+        // Leaked on purpose: it may be drawn until the very end of the program.
+        return new std::shared_ptr<Texture>(FromPixels(1, 1, px, "white"));
+    }();
+    return *white;
+}
+
+SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
+    if (!renderer) return nullptr;
+    if (m_Gpu && m_Epoch != g_Epoch) m_Gpu = nullptr;  // freed together with the old renderer
+    if (m_Gpu && m_Generation == g_Generation) return m_Gpu;
+    if (m_Gpu) {
+        if (SDL_UpdateTexture(m_Gpu, nullptr, m_Surface->pixels, m_Surface->pitch) == 0) {
+            m_Generation = g_Generation;
+            return m_Gpu;
+        }
+        SDL_DestroyTexture(m_Gpu);
+        m_Gpu = nullptr;
+    }
+    m_Gpu = SDL_CreateTextureFromSurface(renderer, m_Surface);
+    if (!m_Gpu) return nullptr;
+    SDL_SetTextureBlendMode(m_Gpu, SDL_BLENDMODE_BLEND);
+    m_Epoch = g_Epoch;
+    m_Generation = g_Generation;
+    return m_Gpu;
+}
+
+void Texture::DeviceReplaced() {
+    ++g_Epoch;
+    ++g_Generation;
+}
+
+void Texture::ContentsLost() { ++g_Generation; }
+
+}  // namespace pc
