@@ -4,38 +4,121 @@
 // Add a name here when code starts to rely on it, together with the content that has it:
 // X(Identifier, "text"). A scene whose content is not made yet goes under the planned ones.
 
-#define PC_SCENE_NAMES(X)
+#define PC_SCENE_NAMES(X) \
+    X(Title, "title")     \
+    X(Stable, "stable")   \
+    X(Logo, "logo")       \
+    X(Select, "select")
 
 // Scenes the map leads to whose content is still being made: the validator warns about them
 // instead of failing.
 #define PC_PLANNED_SCENE_NAMES(X) \
-    X(Logo, "logo")               \
-    X(Title, "title")             \
-    X(Select, "select")           \
-    X(Stable, "stable")           \
     X(Kitchen, "kitchenexp")      \
     X(Armour, "armour")           \
     X(Bedroom, "bedroom")         \
     X(Archery, "archery")         \
     X(Hunting, "hunting")
 
-#define PC_BUILTIN_SCENE_NAMES(X)
+#define PC_BUILTIN_SCENE_NAMES(X) \
+    X(Splash, "Splash")           \
+    X(Loading, "Loading")
 
-#define PC_VIEW_NAMES(X)
+#define PC_VIEW_NAMES(X)                 \
+    X(App, "App")                        \
+    X(ConfirmView, "Confirm/ConfirmView")
 
-#define PC_TEMPLATE_NAMES(X)
+// Views whose content another part of the game makes later: code asks for them and copes when they
+// are missing (an error in the log, nothing on screen).
+#define PC_PLANNED_VIEW_NAMES(X)         \
+    X(NumLockView, "Lock/NumLockView")   \
+    X(AdView, "Ad/AdView")
 
-#define PC_SOUND_NAMES(X)
+#define PC_TEMPLATE_NAMES(X)  \
+    X(DogPee, "dogpee")       \
+    X(DogPlay, "dogplay")     \
+    X(DogBall1, "dogball1")   \
+    X(DogBall2, "dogball2")   \
+    X(HorseEat, "horseeat")   \
+    X(HorseWash, "horsewash") \
+    X(KickOver, "kickover")
+
+#define PC_SOUND_NAMES(X)                       \
+    X(TessarinIdea, "tessarin_idea")            \
+    X(TessarinAha, "tessarin_aha")              \
+    X(TessarinWater, "tessarin_water")          \
+    X(TessarinNewBrand, "tessarin_new_brand")   \
+    X(TessarinEnd, "tessarin_end")              \
+    X(IndexLoop, "index_loop")                  \
+    X(IndexPlay, "index_play")                  \
+    X(Loading, "loading")                       \
+    X(ButtonPress, "button_press")              \
+    X(StageClick, "stage_click")                \
+    X(TouchBlinking, "touch_blinking")          \
+    X(SmallBoxOpen, "small_box_open")           \
+    X(ShieldTouch1, "shield_touch_1")           \
+    X(Axe1, "axe_1")                            \
+    X(Sword, "sword")                           \
+    X(TouchPork, "touch_pork")                  \
+    X(TouchGrass, "touch_grass")                \
+    X(TouchShallot, "touch_shallot")            \
+    X(GrassDown, "grass_down")                  \
+    X(StageLoop, "stage_loop")                  \
+    X(PulleyLoop, "Pulley_loop")                \
+    X(MapStageClick, "Stage_click")             \
+    X(WaterDown, "water_down")                  \
+    X(WoodHit, "wood_hit")                      \
+    X(ShakeLoop, "shake_loop")
+
+// Sounds code plays whose recipe is not made yet (nothing is heard until it is).
+#define PC_PLANNED_SOUND_NAMES(X) \
+    X(VaseTap, "vase_tap")
 
 #define PC_TAG_NAMES(X)
 
+// Tags the play scenes carry (the prince, his reach, props, interface buttons, the kitchen's
+// falling food and its floor); planned until the rooms that have them are made.
+#define PC_PLANNED_TAG_NAMES(X)       \
+    X(Prince, "Prince")               \
+    X(ActionRange, "Action Range")    \
+    X(Prop, "Prop")                   \
+    X(UI, "UI")                       \
+    X(UICamera, "UICamera")           \
+    X(Shake, "Shake")                 \
+    X(Ground, "Ground")
+
 // Animation states, parameters and events named by code (the validator looks for each in some
 // controller or clip of the cooked content).
-#define PC_ANIM_STATE_NAMES(X)
+#define PC_ANIM_STATE_NAMES(X) \
+    X(Appear, "Appear")        \
+    X(Idle, "Idle")             \
+    X(Stop, "Stop")             \
+    X(Run, "Run")               \
+    X(DragBall, "DragBall")     \
+    X(RunBack, "RunBack")       \
+    X(Brush, "Brush")           \
+    X(BrushWater, "BrushWater") \
+    X(BrushWalk, "BrushWalk")   \
+    X(PutBrush, "PutBrush")     \
+    X(KickOver, "KickOver")     \
+    X(Blink, "Blink")           \
+    X(Enter, "Enter")           \
+    X(Up, "Up")                 \
+    X(Down, "Down")             \
+    X(PreDown, "PreDown")       \
+    X(UpAfter, "UpAfter")
+
+// States and parameters of the play scenes' princes and props, planned until those scenes are made.
+#define PC_PLANNED_ANIM_STATE_NAMES(X) \
+    X(Exit, "Exit")                    \
+    X(Shake, "Shake")
 
 #define PC_ANIM_PARAMETER_NAMES(X)
 
-#define PC_ANIM_EVENT_NAMES(X)
+#define PC_PLANNED_ANIM_PARAMETER_NAMES(X) \
+    X(Walk, "Walk")
+
+#define PC_ANIM_EVENT_NAMES(X) \
+    X(HorseRun, "HorseRun")
 
 #define PC_LAYER_NAMES(X)
 
@@ -47,12 +130,12 @@ namespace pc::names {
 #define PC_LAYER_ENTRY(id, text, number) LayerName{text, number},
 
 namespace scene { PC_SCENE_NAMES(PC_NAME_CONSTANT) PC_PLANNED_SCENE_NAMES(PC_NAME_CONSTANT) PC_BUILTIN_SCENE_NAMES(PC_NAME_CONSTANT) }
-namespace view { PC_VIEW_NAMES(PC_NAME_CONSTANT) }
+namespace view { PC_VIEW_NAMES(PC_NAME_CONSTANT) PC_PLANNED_VIEW_NAMES(PC_NAME_CONSTANT) }
 namespace templ { PC_TEMPLATE_NAMES(PC_NAME_CONSTANT) }
-namespace sound { PC_SOUND_NAMES(PC_NAME_CONSTANT) }
-namespace tag { PC_TAG_NAMES(PC_NAME_CONSTANT) }
-namespace state { PC_ANIM_STATE_NAMES(PC_NAME_CONSTANT) }
-namespace param { PC_ANIM_PARAMETER_NAMES(PC_NAME_CONSTANT) }
+namespace sound { PC_SOUND_NAMES(PC_NAME_CONSTANT) PC_PLANNED_SOUND_NAMES(PC_NAME_CONSTANT) }
+namespace tag { PC_TAG_NAMES(PC_NAME_CONSTANT) PC_PLANNED_TAG_NAMES(PC_NAME_CONSTANT) }
+namespace state { PC_ANIM_STATE_NAMES(PC_NAME_CONSTANT) PC_PLANNED_ANIM_STATE_NAMES(PC_NAME_CONSTANT) }
+namespace param { PC_ANIM_PARAMETER_NAMES(PC_NAME_CONSTANT) PC_PLANNED_ANIM_PARAMETER_NAMES(PC_NAME_CONSTANT) }
 namespace event {
 PC_ANIM_EVENT_NAMES(PC_NAME_CONSTANT)
 /// The sound-playing animation event; its string argument is a sound name the validator checks.
@@ -69,9 +152,15 @@ struct LayerName {
 inline constexpr const char* kScenes[] = {"", PC_SCENE_NAMES(PC_NAME_ENTRY)};
 inline constexpr const char* kBuiltInScenes[] = {"", PC_BUILTIN_SCENE_NAMES(PC_NAME_ENTRY)};
 inline constexpr const char* kViews[] = {"", PC_VIEW_NAMES(PC_NAME_ENTRY)};
+inline constexpr const char* kPlannedViews[] = {"", PC_PLANNED_VIEW_NAMES(PC_NAME_ENTRY)};
 inline constexpr const char* kPlannedScenes[] = {"", PC_PLANNED_SCENE_NAMES(PC_NAME_ENTRY)};
 inline constexpr const char* kTemplates[] = {"", PC_TEMPLATE_NAMES(PC_NAME_ENTRY)};
 inline constexpr const char* kSounds[] = {"", PC_SOUND_NAMES(PC_NAME_ENTRY)};
+// Planned names (sounds, tags, states, parameters): code relies on them, their content is still being made.
+inline constexpr const char* kPlannedSounds[] = {"", PC_PLANNED_SOUND_NAMES(PC_NAME_ENTRY)};
+inline constexpr const char* kPlannedTags[] = {"", PC_PLANNED_TAG_NAMES(PC_NAME_ENTRY)};
+inline constexpr const char* kPlannedAnimStates[] = {"", PC_PLANNED_ANIM_STATE_NAMES(PC_NAME_ENTRY)};
+inline constexpr const char* kPlannedAnimParameters[] = {"", PC_PLANNED_ANIM_PARAMETER_NAMES(PC_NAME_ENTRY)};
 inline constexpr const char* kTags[] = {"", PC_TAG_NAMES(PC_NAME_ENTRY)};
 inline constexpr const char* kAnimStates[] = {"", PC_ANIM_STATE_NAMES(PC_NAME_ENTRY)};
 inline constexpr const char* kAnimParameters[] = {"", PC_ANIM_PARAMETER_NAMES(PC_NAME_ENTRY)};

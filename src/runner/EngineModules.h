@@ -13,7 +13,8 @@ public:
     static void HandleEvent(const SDL_Event& e);
     /// Work after each frame (the mixer's clock, reaping URL opener children).
     static void AfterFrame(double dt);
-    static bool PresentWaitsForVsync();
+    /// True while the window is minimised or in the background: no frames then.
+    static bool ShouldPause();
     static RunnerHooks MakeRunnerHooks();
     static void Shutdown();
 };

@@ -119,13 +119,17 @@ int RunWindowed(const LaunchOptions& o) {
         auto now = Clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
+        if (EngineModules::ShouldPause()) {
+            SDL_Delay(50);
+            continue;
+        }
         double real = std::chrono::duration<double>(now - start).count();
         Engine::Get().Frame(dt, real);
         EngineModules::AfterFrame(dt);
         int target = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : 60;
         double spent = std::chrono::duration<double>(Clock::now() - now).count();
         double wait = 1.0 / target - spent;
-        if (wait > 0.001 && !EngineModules::PresentWaitsForVsync()) SDL_Delay(static_cast<Uint32>(wait * 1000));
+        if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
         (void)o;
     }
     return 0;

@@ -44,7 +44,8 @@ std::string Slurp(const fs::path& p) {
 class ExecutableTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_Dir = fs::path(PC_BINARY_DIR) / "test-runner-exe";
+        // ctest runs each case in its own process, at the same time: one folder per case.
+        m_Dir = fs::path(PC_BINARY_DIR) / "test-runner-exe" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(m_Dir);
         fs::create_directories(m_Dir / "content/build");
         std::ofstream(m_Dir / "content/build/Splash.json") << R"({"objects": [

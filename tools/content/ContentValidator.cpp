@@ -126,6 +126,9 @@ void ContentValidator::CheckNames() {
         if (*s && !fs::is_regular_file(m_Root + "/build/" + s + ".json")) missing("built-in scene \"" + std::string(s) + "\"");
     for (const char* v : names::kViews)
         if (*v && !fs::is_regular_file(m_Root + "/resources/" + v + ".json")) missing("resource \"" + std::string(v) + "\"");
+    for (const char* v : names::kPlannedViews)
+        if (*v && !fs::is_regular_file(m_Root + "/resources/" + v + ".json"))
+            m_Warnings.push_back("resource \"" + std::string(v) + "\" is not made yet");
     for (const char* t : names::kTemplates)
         if (*t && !m_Templates.count(t)) missing("template \"" + std::string(t) + "\" (streaming/" + t + ".unity3d)");
     for (const char* s : names::kSounds)

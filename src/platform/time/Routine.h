@@ -77,7 +77,9 @@ detail::WaitAwaiter WaitForSecondsRealtime(double seconds);
 detail::WaitAwaiter NextFrame();
 /// Resumes after this frame has been drawn.
 detail::WaitAwaiter WaitForEndOfFrame();
-/// Resumes in the first routine pass in which the condition holds.
+/// Resumes in the first routine pass in which the condition holds. Build the lambda into a named
+/// local first (`auto ready = [..] {..}; co_await WaitUntil(ready);`): GCC 12 destroys the
+/// captures of a lambda written inside a co_await expression twice.
 detail::WaitAwaiter WaitUntil(std::function<bool()> condition);
 namespace detail {
 struct RoutineAwaiter {

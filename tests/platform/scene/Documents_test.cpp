@@ -168,7 +168,9 @@ class ScenesTest : public DocumentsTest {
 protected:
     void SetUp() override {
         DocumentsTest::SetUp();
-        m_Dir = std::string(PC_BINARY_DIR) + "/test-content-scenes";
+        // ctest runs each case in its own process, at the same time: one folder per case.
+        m_Dir = std::string(PC_BINARY_DIR) + "/test-content-scenes/" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::create_directories(m_Dir + "/build");
         ContentPaths::SetRoot(m_Dir);
         Write("build/Loading.json", R"({"objects": [{"name": "LoadingRoot"}]})");

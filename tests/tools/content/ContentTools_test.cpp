@@ -78,10 +78,18 @@ TEST_F(ContentToolsTest, ValidatorListsBadDocumentsAndMissingReferencedContent) 
     EXPECT_TRUE(Mentions(p, "missing sound \"dog_woof\" played by"));
 }
 
-TEST_F(ContentToolsTest, AGoodFolderPasses) {
+TEST_F(ContentToolsTest, AGoodDocumentRaisesNoProblemOfItsOwn) {
     ContentCooker::Write(ContentCooker::CookScene("stable", {Src("s.json", R"({"objects": [{"name": "Dog"}]})")}),
                          (m_Dir / "out/streaming/stable.unity3d").string());
     ContentValidator v((m_Dir / "out").string());
+    v.Run();
+    // Only the names the code relies on are missing from this tiny folder.
+    for (const auto& p : v.Problems()) EXPECT_EQ(p.rfind("missing ", 0), 0u) << p;
+    EXPECT_FALSE(Mentions(v.Problems(), "stable.unity3d:"));
+}
+
+TEST_F(ContentToolsTest, TheGamesCookedContentPasses) {
+    ContentValidator v(PC_CONTENT_DIR);
     v.Run();
     for (const auto& p : v.Problems()) ADD_FAILURE() << p;
 }

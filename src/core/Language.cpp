@@ -1,0 +1,14 @@
+#include "core/Language.h"
+
+#include <string>
+
+#include "platform/services/AppFacts.h"
+
+namespace pc {
+
+bool Language::IsChinese() {
+    const std::string tag = AppFacts::SystemLanguage();
+    return tag == "zh" || tag == "zh-Hans" || tag.rfind("zh-Hans-", 0) == 0;
+}
+
+}  // namespace pc

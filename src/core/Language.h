@@ -1,0 +1,12 @@
+#pragma once
+
+namespace pc {
+
+/// The language choices the game's screens make.
+class Language {
+public:
+    /// The system language is Chinese or simplified Chinese (traditional Chinese is not).
+    static bool IsChinese();
+};
+
+}  // namespace pc
