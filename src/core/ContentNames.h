@@ -73,14 +73,14 @@
 #define PC_PLANNED_SOUND_NAMES(X) \
     X(VaseTap, "vase_tap")
 
-#define PC_TAG_NAMES(X)
+#define PC_TAG_NAMES(X)           \
+    X(Prince, "Prince")           \
+    X(ActionRange, "Action Range") \
+    X(Prop, "Prop")
 
-// Tags the play scenes carry (the prince, his reach, props, interface buttons, the kitchen's
-// falling food and its floor); planned until the rooms that have them are made.
+// Tags of interface buttons and of the kitchen's falling food and its floor: planned until the
+// scenes that have them are made.
 #define PC_PLANNED_TAG_NAMES(X)       \
-    X(Prince, "Prince")               \
-    X(ActionRange, "Action Range")    \
-    X(Prop, "Prop")                   \
     X(UI, "UI")                       \
     X(UICamera, "UICamera")           \
     X(Shake, "Shake")                 \
@@ -91,6 +91,7 @@
 #define PC_ANIM_STATE_NAMES(X) \
     X(Appear, "Appear")        \
     X(Idle, "Idle")             \
+    X(Exit, "Exit")             \
     X(Stop, "Stop")             \
     X(Run, "Run")               \
     X(DragBall, "DragBall")     \
@@ -109,13 +110,12 @@
 
 // States and parameters of the play scenes' princes and props, planned until those scenes are made.
 #define PC_PLANNED_ANIM_STATE_NAMES(X) \
-    X(Exit, "Exit")                    \
     X(Shake, "Shake")
 
-#define PC_ANIM_PARAMETER_NAMES(X)
-
-#define PC_PLANNED_ANIM_PARAMETER_NAMES(X) \
+#define PC_ANIM_PARAMETER_NAMES(X) \
     X(Walk, "Walk")
+
+#define PC_PLANNED_ANIM_PARAMETER_NAMES(X)
 
 #define PC_ANIM_EVENT_NAMES(X) \
     X(HorseRun, "HorseRun")

@@ -129,6 +129,14 @@ void ContentValidator::CheckNames() {
     for (const char* v : names::kPlannedViews)
         if (*v && !fs::is_regular_file(m_Root + "/resources/" + v + ".json"))
             m_Warnings.push_back("resource \"" + std::string(v) + "\" is not made yet");
+    auto planned = [&](const char* kind, const char* name, bool present) {
+        if (*name && !present) m_Warnings.push_back(std::string(kind) + " \"" + name + "\" is not made yet");
+    };
+    for (const char* s : names::kPlannedSounds)
+        planned("sound", s, fs::is_regular_file(m_Root + "/resources/Audios/" + s + ".wav"));
+    for (const char* t : names::kPlannedTags) planned("tag", t, m_Tags.count(t) > 0);
+    for (const char* s : names::kPlannedAnimStates) planned("animation state", s, m_States.count(s) > 0);
+    for (const char* p : names::kPlannedAnimParameters) planned("animation parameter", p, m_Parameters.count(p) > 0);
     for (const char* t : names::kTemplates)
         if (*t && !m_Templates.count(t)) missing("template \"" + std::string(t) + "\" (streaming/" + t + ".unity3d)");
     for (const char* s : names::kSounds)
