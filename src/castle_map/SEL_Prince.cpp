@@ -327,7 +327,7 @@ void SEL_Prince::JustStopWalk() {
 }
 
 void SEL_Prince::PlayStairsAnim() {
-    HideStairsStart(m_PlotStairs);
+    StartStairsPlot(m_PlotStairs);
     Later(StairsUpSeconds, [](SEL_Prince& p) {
         p.m_PlotStairs.Hide();
         Vector3 local = p.Owner().LocalPosition();
@@ -344,7 +344,7 @@ void SEL_Prince::PlayStairsAnim() {
 }
 
 void SEL_Prince::PlayStairsDownAnim() {
-    HideStairsStart(m_PlotStairsDown);
+    StartStairsPlot(m_PlotStairsDown);
     Later(StairsDownSeconds, [](SEL_Prince& p) {
         p.Owner().SetPosition(p.m_PlotStairs.Position());
         p.SetDirection(kLeft);
@@ -360,7 +360,7 @@ void SEL_Prince::PlayStairsDownAnim() {
     });
 }
 
-void SEL_Prince::HideStairsStart(const Plot& plot) {
+void SEL_Prince::StartStairsPlot(const Plot& plot) {
     // The plot's animation shows him on the stairs; his own picture and body are away meanwhile.
     SetCollider(false);
     SetWalk(false);

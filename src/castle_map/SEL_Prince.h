@@ -120,7 +120,7 @@ private:
     /// The stairs camera target: the prince's x (at least the follow's minimum), his y raised by
     /// the follow's offset, z = 0.
     Vector3 StairsCameraPoint() const;
-    void HideStairsStart(const Plot& plot);
+    void StartStairsPlot(const Plot& plot);
     void PlayRopePlot(const std::string& state);
     void Pulley(bool on);
     void SetRopeState(RopeState state);

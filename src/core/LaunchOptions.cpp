@@ -8,7 +8,8 @@ namespace pc {
 const char* LaunchOptions::Usage() {
     return "usage: princecastle [--headless] [--script FILE] [--trace FILE|-] [--seed N] [--lang TAG]\n"
            "                    [--edition NAME] [--offline] [--size WxH] [--data DIR] [--content DIR]\n"
-           "                    [--promo-root URL] [--start SCENE] [--fps N] [--screenshots DIR] [--debug|--no-debug]\n";
+           "                    [--promo-root URL] [--start SCENE] [--fps N] [--screenshots DIR] [--debug|--no-debug]\n"
+           "                    [--monkey SECONDS]\n";
 }
 
 LaunchOptions& LaunchOptions::Current() {
@@ -61,6 +62,11 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
             auto n = number(*v, 1, 1000, a);
             if (!n) return std::nullopt;
             o.fps = static_cast<int>(*n);
+        } else if (a == "--monkey") {
+            if (!(v = value(i, a))) return std::nullopt;
+            auto n = number(*v, 1, 10000000, a);
+            if (!n) return std::nullopt;
+            o.monkey = static_cast<int>(*n);
         } else if (a == "--size") {
             if (!(v = value(i, a))) return std::nullopt;
             auto x = v->find('x');
@@ -79,7 +85,11 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
             return std::nullopt;
         }
     }
-    if (!o.script.empty()) o.headless = true;
+    if (!o.script.empty() && o.monkey > 0) {
+        error = "--monkey and --script cannot be used together";
+        return std::nullopt;
+    }
+    if (!o.script.empty() || o.monkey > 0) o.headless = true;
     return o;
 }
 

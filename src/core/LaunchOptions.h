@@ -22,6 +22,8 @@ struct LaunchOptions {
     /// Where relative screenshot names of a script go, with the run's summary.
     std::string screenshots;
     int fps = 60;
+    /// --monkey: simulated seconds of monkey play in each scene (0: no monkey).
+    int monkey = 0;
     std::optional<bool> debug;
     bool help = false;
 

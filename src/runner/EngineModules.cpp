@@ -1,5 +1,7 @@
 #include "runner/EngineModules.h"
 
+#include <cstdlib>
+
 #include "platform/anim/AnimationLibrary.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/audio/AudioSystem.h"
@@ -34,7 +36,10 @@ bool EngineModules::Install(bool headless, int width, int height) {
     AudioSystem::Get();
     Downloader::Get().SetCacheDir((AppFacts::DataFolder() / "cache").string());
     Engine::Get().AddSystem(Phase::BeginFrame, "downloads", [] { Downloader::Get().Poll(); });
-    if (headless) return Renderer::Get().InitHeadless(width, height);
+    if (headless) {
+        Renderer::Get().SetDrawOnDemand(std::getenv("PC_DRAW_EVERY_FRAME") == nullptr);
+        return Renderer::Get().InitHeadless(width, height);
+    }
     if (!Renderer::Get().InitWindow("Prince Castle", width, height)) return false;
     if (!AudioSystem::Get().OpenDevice()) Log::Warning("No audio device: the game plays without sound");
     return true;

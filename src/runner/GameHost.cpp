@@ -13,8 +13,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameBoot.h"
+#include "core/MgrLoading.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/ContentPaths.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/services/AppFacts.h"
 #include "platform/services/Log.h"
 #include "platform/services/SettingsStore.h"
@@ -23,6 +25,7 @@
 #include "platform/time/Random.h"
 #include "platform/time/Time.h"
 #include "runner/EngineModules.h"
+#include "runner/Monkey.h"
 #include "runner/ScenarioRunner.h"
 
 namespace pc {
@@ -89,6 +92,16 @@ int RunHeadless(const LaunchOptions& o) {
         };
     }
     auto wallStart = std::chrono::steady_clock::now();
+    if (o.monkey > 0) {
+        MonkeyOptions m;
+        m.seed = o.seed.value_or(1);
+        m.secondsPerScene = o.monkey;
+        m.drawEvery = o.fps;
+        if (!o.start.empty()) m.scenes = {SceneManager::Get().IsBuiltIn(o.start) ? o.start : MgrLoading::Lower(o.start)};
+        MonkeyReport report = Monkey(hooks, m).Run();
+        std::fputs(report.Summary().c_str(), report.Ok() ? stdout : stderr);
+        return report.Ok() ? 0 : 1;
+    }
     if (o.script.empty()) {
         // No script: play the opening for a while, as a smoke run.
         for (int i = 0; i < o.fps * 10 && !AppFacts::QuitRequested(); ++i) clock.Frame();
@@ -163,6 +176,11 @@ int GameHost::Run(const LaunchOptions& options) {
     Random::Seed(o.seed.value_or(headless ? 1u : static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count())));
 
     Trace& trace = Trace::Get();
+    if (!o.trace.empty() && o.trace != "-") {
+        std::error_code ec;
+        auto parent = std::filesystem::path(o.trace).parent_path();
+        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    }
     if (!o.trace.empty() && !trace.Open(o.trace)) {
         std::fprintf(stderr, "princecastle: cannot write the trace to %s\n", o.trace.c_str());
         SDL_Quit();

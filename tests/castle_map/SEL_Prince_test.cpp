@@ -11,6 +11,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 
 namespace pc::test {
@@ -375,6 +376,21 @@ TEST_F(MapPrinceTest, FieldDoorsWalkPastTheGateAndLoadTheField) {
         EXPECT_TRUE(LogContains(std::string(c.field) + ".unity3d")) << c.field;
         App::Instance().Data().m_PrincePos = Vector3::Zero();
     }
+}
+
+TEST_F(MapPrinceTest, APlotWithAnUnknownKeyIsAnErrorNamingThePlotAndTheKey) {
+    WriteMap([](nlohmann::json& objects) {
+        for (auto& o : objects)
+            if (o["name"] == "Map")
+                for (auto& child : o["children"])
+                    if (child["name"] == "Prince")
+                        for (auto& c : child["components"])
+                            if (c["type"] == "SEL_Prince") c["m_PlotStable"] = {{"m_Anim", "/Map/PlotStable"}};
+    });
+    App::Instance();
+    EXPECT_FALSE(SceneManager::Get().LoadSceneNow("select"));
+    EXPECT_TRUE(LogContains("m_PlotStable")) << "the field at fault";
+    EXPECT_TRUE(LogContains("m_Anim")) << "the key at fault";
 }
 
 }  // namespace

@@ -111,19 +111,22 @@ TEST_F(DogCornerTest, ChoosesPeePlayAndBallOneInFourOneInFourOneInTwo) {
 
 struct ShortScene {
     const char* templ;
-    void (DogRoot::*play)();
+    bool pee;  // else the play scene
     float seconds;
     bool hidesBall;
 };
 
 TEST_F(DogCornerTest, PeeAndPlayScenesGiveThePrinceBackWhenTheyEnd) {
-    const ShortScene scenes[] = {{"dogpee", &DogRoot::PlayPee, DogRoot::PeeSeconds, false},
-                                 {"dogplay", &DogRoot::PlayWithDog, DogRoot::PlaySeconds, true}};
+    const ShortScene scenes[] = {{"dogpee", true, DogRoot::PeeSeconds, false},
+                                 {"dogplay", false, DogRoot::PlaySeconds, true}};
     for (const ShortScene& s : scenes) {
         SCOPED_TRACE(s.templ);
         m_Button->m_ButtonState = ButtonState::Pressed;
         m_Prince->m_State = PrinceState::Action;
-        (m_Root->*s.play)();
+        if (s.pee)
+            m_Root->PlayPee();
+        else
+            m_Root->PlayWithDog();
         ASSERT_TRUE(RunUntil([&] { return Instances(s.templ) == 1; }, 1));
         EXPECT_FALSE(m_Dog->ActiveSelf());
         EXPECT_EQ(m_Ball->ActiveSelf(), !s.hidesBall);

@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "core/App.h"
@@ -12,9 +14,12 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Atlas.h"
 #include "platform/scene/GameObject.h"
 #include "rooms/RoomFixture.h"
 #include "rooms/stable/Besom.h"
+#include "rooms/stable/HorseEye.h"
 #include "rooms/stable/HorseReset.h"
 #include "rooms/stable/KickOver.h"
 #include "rooms/stable/STA_Mouse.h"
@@ -324,6 +329,47 @@ TEST_F(StablePropsTest, BroomFallsOncePerVisit) {
     LookAt(0);
     tap();
     EXPECT_TRUE(animator->IsInState(names::state::Idle)) << "after leaving the view it reacts again";
+}
+
+// ---------------------------------------------------------------- the horse's eye
+
+TEST_F(StablePropsTest, HorseEyeBlinksAtStartAndThenEveryFiveToEightSeconds) {
+    // A small atlas of five eye pictures, as the cooked art has them.
+    WriteFile("art/horse/.keep", "");
+    for (int i = 0; i < 5; ++i) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32);
+        IMG_SavePNG(s, (m_Root + "/art/horse/eye_0" + std::to_string(i) + ".png").c_str());
+        SDL_FreeSurface(s);
+    }
+    Atlas::Forget();
+    GameObject* eye = Spawn(json::parse(R"([
+        {"name": "Eye", "components": [
+            {"type": "UISprite", "atlas": "horse", "spriteName": "eye_00"}, {"type": "SpriteRenderer"},
+            {"type": "HorseEye", "m_Prefix": "eye_", "m_AutoPlay": false, "m_LastFrameType": "FirstFrame",
+             "m_DefaultDelta": 0.06}]}
+    ])"))[0];
+    auto* picture = eye->GetComponent<SpriteRenderer>();
+    std::vector<std::string> seen;
+    std::vector<double> blinks;  // game times at which the eye began to close
+    std::string last = "horse/eye_00";
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        Frames(1);
+        const std::string now = picture->Sprite();
+        if (frame < 30 && (seen.empty() || seen.back() != now)) seen.push_back(now);
+        if (last == "horse/eye_00" && now != last) blinks.push_back(frame / 60.0);
+        last = now;
+    }
+    const std::vector<std::string> once = {"horse/eye_00", "horse/eye_01", "horse/eye_02", "horse/eye_03",
+                                           "horse/eye_04", "horse/eye_00"};
+    ASSERT_GE(seen.size(), once.size());
+    seen.resize(once.size());  // the first repeat may follow at once: it starts 0 to 8 s in
+    EXPECT_EQ(seen, once) << "one blink as it starts, ending open";
+    ASSERT_GE(blinks.size(), 4u);
+    EXPECT_LT(blinks[1], 8.1) << "the first repeat comes within the longest interval";
+    for (std::size_t i = 2; i < blinks.size(); ++i) {
+        EXPECT_GE(blinks[i] - blinks[i - 1], 5.0 - 0.05);
+        EXPECT_LE(blinks[i] - blinks[i - 1], 8.0 + 0.5);
+    }
 }
 
 // ---------------------------------------------------------------- the rocking horse

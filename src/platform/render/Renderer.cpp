@@ -278,28 +278,30 @@ void Renderer::DrawCamera(const Camera& cam) {
     }
 }
 
+void Renderer::DrawScene() {
+    SDL_RenderSetClipRect(m_Sdl, nullptr);
+    SDL_SetRenderDrawColor(m_Sdl, 0, 0, 0, 255);
+    SDL_RenderClear(m_Sdl);
+    for (Camera* cam : Camera::AllCameras()) {
+        if (cam->ClearFlags() == CameraClearFlags::SolidColor) {
+            Color bg = cam->BackgroundColor();
+            bg.a = 1;
+            FillRect({0, 0, float(m_Width), float(m_Height)}, bg);
+        }
+        DrawCamera(*cam);
+        ++m_Stats.cameras;
+    }
+    auto passes = m_Passes;
+    for (auto& p : passes) {
+        Guarded("render pass " + p.name, p.fn);
+        SDL_RenderSetClipRect(m_Sdl, nullptr);
+    }
+}
+
 void Renderer::RenderFrame() {
     m_Stats = {};
-    bool draw = m_Sdl && !m_Background && !m_Minimised;
-    if (draw) {
-        SDL_RenderSetClipRect(m_Sdl, nullptr);
-        SDL_SetRenderDrawColor(m_Sdl, 0, 0, 0, 255);
-        SDL_RenderClear(m_Sdl);
-        for (Camera* cam : Camera::AllCameras()) {
-            if (cam->ClearFlags() == CameraClearFlags::SolidColor) {
-                Color bg = cam->BackgroundColor();
-                bg.a = 1;
-                FillRect({0, 0, float(m_Width), float(m_Height)}, bg);
-            }
-            DrawCamera(*cam);
-            ++m_Stats.cameras;
-        }
-        auto passes = m_Passes;
-        for (auto& p : passes) {
-            Guarded("render pass " + p.name, p.fn);
-            SDL_RenderSetClipRect(m_Sdl, nullptr);
-        }
-    }
+    bool draw = m_Sdl && !m_Background && !m_Minimised && (m_Window || !m_DrawOnDemand);
+    if (draw) DrawScene();
     // Overlay drawers run every frame, drawn or not: their effects (the fade) are timed by them.
     SDL_Renderer* saved = m_Sdl;
     if (!draw) m_Sdl = nullptr;
@@ -353,6 +355,13 @@ bool Renderer::Screenshot(const std::string& path) {
     if (m_Window) {
         m_PendingShots.push_back(path);
         return true;
+    }
+    if (m_DrawOnDemand) {
+        // Paint this frame now, with what the overlay drew in it (replayed, not run again: the
+        // overlay's drawers time their effects by the frames they see).
+        DrawScene();
+        for (const auto& d : Overlay::LastFrame())
+            if (d.texture) DrawTexture(*d.texture, d.rect, 0, false, false, d.tint);
     }
     SDL_Surface* s = ReadBack();
     if (!s) return false;

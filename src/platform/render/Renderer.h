@@ -55,6 +55,9 @@ public:
 
     /// One frame's drawing (the Render phase).
     void RenderFrame();
+    /// Headless only: draw nothing each frame and paint the picture when a screenshot asks for
+    /// it (scenario runs spend most of their time drawing frames nobody sees otherwise).
+    void SetDrawOnDemand(bool onDemand) { m_DrawOnDemand = onDemand; }
 
     /// Writes the last drawn frame as PNG. Headless the file is written now; in a window it is
     /// written during the next frame, before that frame is shown. False on a failure (logged).
@@ -103,6 +106,8 @@ private:
     bool m_Minimised = false;
     bool m_Focused = true;
     bool m_Background = false;
+    bool m_DrawOnDemand = false;
+    void DrawScene();
     std::vector<std::string> m_PendingShots;
     struct Pass {
         int id;

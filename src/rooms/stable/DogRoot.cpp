@@ -24,7 +24,10 @@ PC_REGISTER(DogRoot) {
         .Field("m_BallStart", &DogRoot::m_BallStart)
         .Field("m_CameraFollow", &DogRoot::m_CameraFollow)
         .Method("ActionBegin", &DogRoot::ActionBegin)
-        .Method("ResetBall", &DogRoot::ResetBall);
+        .Method("ResetBall", &DogRoot::ResetBall)
+        .Method("PlayPee", &DogRoot::PlayPee)
+        .Method("PlayWithDog", &DogRoot::PlayWithDog)
+        .Method("PlayBall", &DogRoot::PlayBall);
 }
 
 namespace {

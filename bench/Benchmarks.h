@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace pc::bench {
+
+/// How long the scripted play runs (frames) and how many round trips the memory check makes;
+/// --quick shortens both for a smoke run.
+struct BenchPlan {
+    int minuteFrames = 60 * 60;
+    int roundTrips = 100;
+};
+
+// Each registers its benchmarks with Google Benchmark, in the order the table shows them.
+void RegisterStartBenchmarks();
+void RegisterFrameBenchmarks(const std::vector<std::string>& scenes, const BenchPlan& plan);
+void RegisterBundleBenchmarks(const std::vector<std::string>& scenes);
+void RegisterMemoryBenchmarks(const std::vector<std::string>& scenes, const BenchPlan& plan);
+
+}  // namespace pc::bench

@@ -1,0 +1,172 @@
+// The cost of one frame in each playable scene over a scripted minute: the simulation alone,
+// the simulation with software drawing at 1024 x 768, and the floor loop doing the same work.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+
+#include "BenchGame.h"
+#include "Benchmarks.h"
+#include "Figures.h"
+#include "Floor.h"
+#include "Stats.h"
+#include <box2d/box2d.h>
+
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/SceneManager.h"
+
+namespace pc::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+const char* kSection = "Frame cost at 1024 x 768 over a scripted minute (median / 99th percentile)";
+
+struct Snapshot {
+    std::vector<DrawItem> items;
+    int rendererDraws = 0;
+    int bodies = 0;
+    float largestSide = 0;
+};
+std::map<std::string, Snapshot> g_Snapshots;
+std::map<std::string, Spread> g_Ours[2];
+std::map<std::string, Spread> g_Floor[3];
+
+Snapshot Capture() {
+    Snapshot s;
+    s.items = BenchGame::CaptureDrawList();
+    s.rendererDraws = Renderer::Get().LastFrameStats().draws;
+    s.bodies = PhysicsWorld::Get().B2().GetBodyCount();
+    for (const DrawItem& d : s.items) s.largestSide = std::max({s.largestSide, d.screen.width, d.screen.height});
+    return s;
+}
+
+void Report(const std::string& scene) {
+    auto cell = [](const Spread& s) { return Figures::Us(s.median) + " / " + Figures::Us(s.p99); };
+    if (g_Ours[0].count(scene)) Figures::Put(kSection, scene, "ours: simulation", cell(g_Ours[0][scene]));
+    if (g_Floor[0].count(scene)) Figures::Put(kSection, scene, "floor: Box2D", cell(g_Floor[0][scene]));
+    if (g_Ours[0].count(scene) && g_Floor[0].count(scene))
+        Figures::Put(kSection, scene, "ratio", Figures::Ratio(g_Ours[0][scene].median, g_Floor[0][scene].median));
+    if (g_Ours[1].count(scene)) Figures::Put(kSection, scene, "ours: simulation + drawing", cell(g_Ours[1][scene]));
+    if (g_Floor[1].count(scene)) Figures::Put(kSection, scene, "floor: Box2D + SDL", cell(g_Floor[1][scene]));
+    if (g_Ours[1].count(scene) && g_Floor[1].count(scene))
+        Figures::Put(kSection, scene, "ratio ", Figures::Ratio(g_Ours[1][scene].median, g_Floor[1][scene].median));
+    if (g_Floor[2].count(scene)) Figures::Put(kSection, scene, "floor, cut to the screen", cell(g_Floor[2][scene]));
+    if (auto it = g_Snapshots.find(scene); it != g_Snapshots.end()) {
+        Figures::Put(kSection, scene, "pictures", std::to_string(it->second.items.size()) + " (" +
+                                                      std::to_string(it->second.rendererDraws) + " drawn)");
+        Figures::Put(kSection, scene, "bodies", std::to_string(it->second.bodies));
+        Figures::Put(kSection, scene, "largest picture", std::to_string(int(it->second.largestSide)) + " px");
+    }
+}
+
+// Plays the minute in the scene; with capture, keeps what is drawn halfway through.
+Spread OurMinute(const std::string& scene, bool draw, const BenchPlan& plan, benchmark::State& state) {
+    BenchGame::SetDrawing(draw);
+    if (!BenchGame::Open(scene)) {
+        state.SkipWithError(("cannot open " + scene).c_str());
+        return {};
+    }
+    for (int i = 0; i < BenchGame::Fps; ++i) {
+        BenchGame::Script(i);
+        BenchGame::Frame();
+    }
+    std::vector<double> samples;
+    samples.reserve(std::size_t(plan.minuteFrames));
+    for (int i = 0; i < plan.minuteFrames; ++i) {
+        BenchGame::Script(BenchGame::Fps + i);
+        auto t0 = Clock::now();
+        BenchGame::Frame();
+        samples.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
+        if (draw && i == plan.minuteFrames / 2) g_Snapshots[scene] = Capture();
+    }
+    BenchGame::EndScript();
+    BenchGame::Frame();
+    if (SceneManager::Get().ActiveSceneName() != scene)
+        Figures::Note(kSection, scene + ": the scripted walk left the scene (now \"" +
+                                    SceneManager::Get().ActiveSceneName() + "\"); its figures mix two scenes");
+    return Spread::Of(samples);
+}
+
+void Publish(benchmark::State& state, const Spread& s, double total) {
+    state.SetIterationTime(total);
+    state.counters["median_us"] = s.median * 1e6;
+    state.counters["p99_us"] = s.p99 * 1e6;
+    state.counters["max_us"] = s.max * 1e6;
+}
+
+void Ours(benchmark::State& state, std::string scene, bool draw, BenchPlan plan) {
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        Spread s = OurMinute(scene, draw, plan, state);
+        double total = std::chrono::duration<double>(Clock::now() - t0).count();
+        g_Ours[draw ? 1 : 0][scene] = s;
+        Publish(state, s, total / plan.minuteFrames);
+    }
+    Report(scene);
+}
+
+void FloorMinute(benchmark::State& state, std::string scene, int mode, BenchPlan plan) {
+    if (!g_Snapshots.count(scene)) {
+        // The drawn minute was filtered out: take what the scene draws after a second of play.
+        BenchGame::SetDrawing(true);
+        if (!BenchGame::Open(scene)) {
+            state.SkipWithError(("cannot open " + scene).c_str());
+            return;
+        }
+        for (int i = 0; i < BenchGame::Fps; ++i) {
+            BenchGame::Script(i);
+            BenchGame::Frame();
+        }
+        g_Snapshots[scene] = Capture();
+        BenchGame::EndScript();
+    }
+    const bool draw = mode != 0;
+    Floor floor(g_Snapshots[scene].items, PhysicsWorld::Get().B2(), mode == 2);
+    for (int i = 0; i < BenchGame::Fps; ++i) floor.Frame(draw);
+    for (auto _ : state) {
+        std::vector<double> samples;
+        auto start = Clock::now();
+        for (int i = 0; i < plan.minuteFrames; ++i) {
+            auto t0 = Clock::now();
+            floor.Frame(draw);
+            samples.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
+        }
+        Spread s = Spread::Of(samples);
+        g_Floor[mode][scene] = s;
+        Publish(state, s, std::chrono::duration<double>(Clock::now() - start).count() / plan.minuteFrames);
+    }
+    Report(scene);
+}
+
+}  // namespace
+
+void RegisterFrameBenchmarks(const std::vector<std::string>& scenes, const BenchPlan& plan) {
+    Figures::Columns(kSection, {"ours: simulation", "floor: Box2D", "ratio", "ours: simulation + drawing",
+                                "floor: Box2D + SDL", "ratio ", "floor, cut to the screen", "pictures", "bodies",
+                                "largest picture"});
+    for (const std::string& scene : scenes) {
+        auto reg = [&](const std::string& name, auto fn) {
+            benchmark::RegisterBenchmark(("frame/" + scene + "/" + name).c_str(), fn)
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kMicrosecond);
+        };
+        reg("ours_simulation", [scene, plan](benchmark::State& s) { Ours(s, scene, false, plan); });
+        reg("ours_drawn", [scene, plan](benchmark::State& s) { Ours(s, scene, true, plan); });
+        reg("floor_box2d", [scene, plan](benchmark::State& s) { FloorMinute(s, scene, 0, plan); });
+        reg("floor_box2d_sdl", [scene, plan](benchmark::State& s) { FloorMinute(s, scene, 1, plan); });
+        reg("floor_box2d_sdl_cut", [scene, plan](benchmark::State& s) { FloorMinute(s, scene, 2, plan); });
+    }
+    Figures::Note(kSection, "ours: Engine::Frame of the game as shipped (update, physics, animation, tweens, UI, "
+                            "visibility; drawing with SDL's software renderer into a 1024 x 768 surface)");
+    Figures::Note(kSection, "floor: a bare loop stepping a copy of the scene's Box2D bodies at the same fixed step "
+                            "and drawing the same pictures (the game's own pixels, places, sizes, mirroring, tints) "
+                            "with the same SDL software renderer; ratio = ours / floor, medians");
+    Figures::Note(kSection, "floor, cut to the screen: the same draws with each mirrored picture cut to the screen "
+                            "before SDL sees it; SDL's software renderer copies a mirrored picture whole, at its "
+                            "drawn size, into a scratch surface first, so this shows what that costs");
+}
+
+}  // namespace pc::bench

@@ -1,0 +1,281 @@
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/ConfirmView.h"
+#include "core/ContentNames.h"
+#include "core/UiRootLookup.h"
+#include "core/LaunchOptions.h"
+#include "core/GameBoot.h"
+#include "interaction/Prince.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/net/Downloader.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/ContentPaths.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Prefab.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/AppFacts.h"
+#include "platform/services/Log.h"
+#include "platform/services/SettingsStore.h"
+#include "platform/services/UrlOpener.h"
+#include "platform/time/Random.h"
+#include "platform/time/Time.h"
+#include "runner/EngineModules.h"
+#include "runner/Monkey.h"
+#include "support/EngineFixture.h"
+
+extern char** environ;
+
+namespace pc::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game as the executable runs it, in this process, on the cooked content of this build.
+// Nothing is drawn: the software renderer at full size costs more per frame than the whole
+// simulation, and drawing has its own tests and the benchmarks' rendered minute.
+class SoakFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        static bool installed = false;
+        if (!installed) {
+            installed = true;
+            ASSERT_TRUE(EngineModules::Install(true, 1024, 768));
+            Renderer::Get().Shutdown();
+        }
+        std::random_device rd;
+        m_Dir = fs::temp_directory_path() / ("pc-soak-" + std::to_string(rd()));
+        fs::create_directories(m_Dir);
+        ContentPaths::SetRoot(PC_CONTENT_DIR);
+        AppFacts::ResetForTests();
+        AppFacts::SetDataFolder(m_Dir);
+        SettingsStore::Get().Open(m_Dir);
+        Downloader::Get().SetCacheDir((m_Dir / "cache").string());
+        UrlOpener::SetLaunchEnabled(false);
+        Resources::ClearCache();
+        AudioSystem::Get().Reset();
+        Random::Seed(1);
+        LaunchOptions::Current() = LaunchOptions{};
+        LaunchOptions::Current().headless = true;
+    }
+    void TearDown() override {
+        Engine::Get().ResetForTests();
+        AudioSystem::Get().Reset();
+        Resources::ClearCache();
+        Time::SetTimeScale(1);
+        LaunchOptions::Current() = LaunchOptions{};
+        AppFacts::ResetForTests();
+        Downloader::Get().SetCacheDir("");
+        std::error_code ec;
+        fs::remove_all(m_Dir, ec);
+        EngineFixture::TearDown();
+    }
+
+    /// Boots as the executable does, straight into `start` (empty: the splash).
+    void Boot(const std::string& start = {}) {
+        LaunchOptions::Current().start = start;
+        GameBoot::Start();
+    }
+    RunnerHooks Hooks() {
+        RunnerHooks h = EngineModules::MakeRunnerHooks();
+        h.fps = 60;
+        h.advanceFrame = [this] {
+            if (m_Fault) m_Fault();
+            Frames(1);
+            EngineModules::AfterFrame(1.0 / 60);
+        };
+        return h;
+    }
+    static bool Mentions(const MonkeyReport& r, const std::string& text) {
+        for (const auto& p : r.problems)
+            if (p.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    fs::path m_Dir;
+    std::function<void()> m_Fault;
+};
+
+TEST_F(SoakFixture, EveryReachableSceneSurvivesAMinuteOfMonkeyPlay) {
+    std::vector<std::string> tour = Monkey::ReachableScenes();
+    ASSERT_FALSE(tour.empty());
+    EXPECT_EQ(tour.front(), "title");
+    Boot();
+    MonkeyOptions o;
+    o.seed = 7;
+    o.secondsPerScene = 60;
+    Monkey monkey(Hooks(), o);
+    MonkeyReport r = monkey.Run();
+    std::cout << r.Summary();
+    EXPECT_TRUE(r.Ok()) << r.Summary();
+    for (const std::string& scene : tour) {
+        // Wandering off (a door, the back key) is allowed for a while; most of the minute is spent there.
+        EXPECT_GT(r.secondsIn[scene], 30) << scene << "\n" << r.Summary();
+    }
+    EXPECT_GE(r.secondsIn["Splash"], 1) << "the opening is played along";
+    for (const char* g : {"tap", "tap hot-spot", "hold", "drag", "double tap", "pinch", "fingers"})
+        EXPECT_GT(r.gestures[g], 0) << g;
+}
+
+TEST_F(SoakFixture, TheQuitConfirmationIsAnsweredNo) {
+    Boot("select");
+    Monkey monkey(Hooks(), MonkeyOptions{});
+    ASSERT_TRUE(monkey.Open("select"));
+    monkey.PlayFor(1);
+    // Asked as the back key asks on a scene whose back type is EXP.
+    std::shared_ptr<Prefab> view = Resources::LoadPrefab(names::view::ConfirmView);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(UiRootLookup::InstantiateView(*view, "test"));
+    monkey.Frame();
+    ASSERT_NE(GameObject::FindObjectOfType<ConfirmView>(), nullptr);
+    EXPECT_EQ(Time::TimeScale(), 0);
+    monkey.PlayGesture();
+    EXPECT_EQ(GameObject::FindObjectOfType<ConfirmView>(), nullptr);
+    EXPECT_EQ(monkey.Report().confirmsAnswered, 1);
+    EXPECT_EQ(Time::TimeScale(), 1);
+    monkey.PlayFor(2);
+    EXPECT_EQ(SceneManager::Get().ActiveSceneName(), "select") << "\"no\" stays on the map";
+    EXPECT_FALSE(AppFacts::QuitRequested());
+}
+
+
+TEST_F(SoakFixture, DISABLED_Probe) {
+    const char* scene = std::getenv("PC_PROBE_SCENE");
+    const char* secs = std::getenv("PC_PROBE_SECONDS");
+    Boot(scene);
+    MonkeyOptions o;
+    o.seed = std::getenv("PC_PROBE_SEED") ? unsigned(std::atoi(std::getenv("PC_PROBE_SEED"))) : 1;
+    o.scenes = {scene};
+    o.secondsPerScene = secs ? std::atof(secs) : 300;
+    Monkey monkey(Hooks(), o);
+    MonkeyReport r = monkey.Run();
+    std::cout << r.Summary();
+    for (auto& [l, t] : m_Log) if (l >= LogLevel::Warning || std::getenv("PC_PROBE_ALL")) std::cout << t << "\n";
+}
+
+// Each fault is switched on once the scene is open; the monkey must name it.
+struct FaultCase {
+    const char* name;
+    std::function<void()> fault;
+    const char* problem;  ///< text the report must hold; null: no problem at all
+};
+
+class SoakFaults : public SoakFixture, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(SoakFaults, AreReported) {
+    Boot("stable");
+    MonkeyOptions o;
+    o.seed = 11;
+    o.controlBound = 2;
+    o.frozenBound = 2;
+    Monkey monkey(Hooks(), o);
+    ASSERT_TRUE(monkey.Open("stable"));
+    ASSERT_TRUE(monkey.Report().Ok()) << monkey.Report().Summary();
+    int frame = 0;
+    m_Fault = [&frame, f = GetParam().fault] {
+        if (++frame == 30 || frame > 60) f();
+    };
+    monkey.PlayFor(5);
+    m_Fault = nullptr;
+    const MonkeyReport& r = monkey.Report();
+    if (GetParam().problem) {
+        EXPECT_FALSE(r.Ok());
+        EXPECT_TRUE(Mentions(r, GetParam().problem)) << r.Summary();
+    } else {
+        EXPECT_TRUE(r.Ok()) << r.Summary();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Monkey, SoakFaults,
+    ::testing::Values(
+        FaultCase{"UnexpectedError", [] { Log::Error("the hay bale has no picture"); },
+                  "the hay bale has no picture"},
+        FaultCase{"ExpectedErrorOnly",
+                  [] { Log::Error("cannot open /x/streaming/kitchenexp.unity3d: No such file or directory"); },
+                  nullptr},
+        FaultCase{"PrinceKeptInAction",
+                  [] {
+                      if (auto* p = GameObject::FindObjectOfType<Prince>()) p->m_State = PrinceState::Action;
+                  },
+                  "has been in Action for more than"},
+        FaultCase{"TimeStandingStill", [] { Time::SetTimeScale(0); }, "game time has stood still"},
+        FaultCase{"GameLeaving", [] { AppFacts::RequestQuit(); }, "the game asked to leave"}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+TEST(MonkeyExpectedErrors, NameOnlyMissingContentOfPlannedScenesAndViews) {
+    std::vector<Monkey::ExpectedError> list = Monkey::ExpectedErrors();
+    ASSERT_FALSE(list.empty());
+    for (const auto& e : list) EXPECT_FALSE(e.reason.empty()) << e.text;
+    auto allowed = [&](const std::string& line) {
+        for (const auto& e : list)
+            if (line.find(e.text) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(allowed("cannot open /c/streaming/kitchenexp.unity3d: No such file or directory"));
+    // A made scene's missing or broken bundle, and a planned one that is there but broken, are faults.
+    EXPECT_FALSE(allowed("cannot open /c/streaming/stable.unity3d: No such file or directory"));
+    EXPECT_FALSE(allowed("file:///c/streaming/kitchenexp.unity3d: bad document at line 1"));
+}
+
+// The executable: one command runs a soak and says how it went; the same seed plays the same game.
+int RunGame(std::vector<std::string> args, const fs::path& out) {
+    args.insert(args.begin(), std::string(PC_BINARY_DIR) + "/princecastle");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, out.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+TEST(MonkeyCommand, PlaysAShortSoakAndRepeatsItselfBySeed) {
+    fs::path dir = fs::path(PC_BINARY_DIR) / "test-soak-command";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto args = [&](const std::string& run) {
+        return std::vector<std::string>{"--monkey", "4", "--start", "stable", "--seed", "5", "--content", PC_CONTENT_DIR,
+                                        "--data", (dir / run).string(), "--trace", (dir / (run + ".jsonl")).string()};
+    };
+    ASSERT_EQ(RunGame(args("a"), dir / "a.out"), 0) << Slurp(dir / "a.out");
+    EXPECT_NE(Slurp(dir / "a.out").find("problems: 0"), std::string::npos) << Slurp(dir / "a.out");
+    ASSERT_EQ(RunGame(args("b"), dir / "b.out"), 0) << Slurp(dir / "b.out");
+    std::string a = Slurp(dir / "a.jsonl");
+    EXPECT_NE(a.find("\"ui\""), std::string::npos) << "the monkey's taps reach the game";
+    EXPECT_EQ(a, Slurp(dir / "b.jsonl"));
+
+    EXPECT_EQ(RunGame({"--monkey", "0"}, dir / "bad.out"), 2);
+    EXPECT_EQ(RunGame({"--monkey", "5", "--script", (dir / "x.json").string()}, dir / "bad.out"), 2);
+}
+
+}  // namespace
+}  // namespace pc::test
