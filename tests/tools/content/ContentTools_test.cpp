@@ -83,9 +83,14 @@ TEST_F(ContentToolsTest, AGoodDocumentRaisesNoProblemOfItsOwn) {
                          (m_Dir / "out/streaming/stable.unity3d").string());
     ContentValidator v((m_Dir / "out").string());
     v.Run();
-    // Only the names the code relies on are missing from this tiny folder.
+    // Only the names the code relies on are missing from this tiny folder, each named.
     for (const auto& p : v.Problems()) EXPECT_EQ(p.rfind("missing ", 0), 0u) << p;
     EXPECT_FALSE(Mentions(v.Problems(), "stable.unity3d:"));
+    EXPECT_TRUE(Mentions(v.Problems(), "missing animation state \"Idle\""));
+    EXPECT_TRUE(Mentions(v.Problems(), "missing sound \"stage_loop\""));
+    EXPECT_TRUE(Mentions(v.Problems(), "missing template \"dogpee\""));
+    EXPECT_TRUE(Mentions(v.Problems(), "missing tag \"Prince\""));
+    EXPECT_TRUE(Mentions(v.Problems(), "missing scene \"select\""));
 }
 
 TEST_F(ContentToolsTest, TheGamesCookedContentPasses) {
