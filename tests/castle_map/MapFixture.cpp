@@ -1,64 +1,25 @@
 #include "castle_map/MapFixture.h"
 
-#include <cmath>
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <vector>
-
 #include "castle_map/MS_SEL.h"
 #include "castle_map/Rope.h"
 #include "castle_map/SEL_Prince.h"
 #include "core/App.h"
-#include "core/LaunchOptions.h"
 #include "core/MgrAudio.h"
-#include "platform/anim/AnimatorSystem.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/input/Gestures.h"
 #include "platform/input/Input.h"
-#include "platform/net/Downloader.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Renderer.h"
-#include "platform/scene/ContentPaths.h"
-#include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/services/ActivityBridge.h"
 #include "platform/services/Analytics.h"
-#include "platform/services/AppFacts.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/services/StoreReview.h"
-#include "platform/time/Time.h"
-#include "platform/tween/TweenSystem.h"
-#include "platform/ui/UICamera.h"
 
 namespace pc::test {
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-
-void InstallSystemsOnce() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    SceneManager::Get();
-    Input::Get();
-    Gestures::Get();
-    UICamera::Get();
-    PhysicsWorld::Get();
-    AnimatorSystem::Get();
-    TweenSystem::Get();
-    Renderer::Get();
-    AudioSystem::Get();
-    Engine::Get().AddSystem(Phase::BeginFrame, "downloads", [] { Downloader::Get().Poll(); });
-}
-
-void PutLE(std::vector<std::uint8_t>& out, std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xff));
-}
 
 json Plot(const std::string& spot, bool animated) {
     return {{"m_Animator", animated ? json("/Map/" + spot + "/Anim") : json(nullptr)}, {"m_Transform", "/Map/" + spot}};
@@ -193,34 +154,19 @@ json MapSections() {
 
 void MapFixture::SetUp() {
     EngineFixture::SetUp();
-    InstallSystemsOnce();
-    std::random_device rd;
-    m_Root = (fs::temp_directory_path() / ("pc-map-" + std::to_string(rd()))).string();
-    fs::create_directories(m_Root + "/streaming");
-    fs::create_directories(m_Root + "/build");
-    fs::create_directories(m_Root + "/resources/Audios");
-    ContentPaths::SetRoot(m_Root);
-    AppFacts::ResetForTests();
-    AppFacts::SetDataFolder(m_Root + "/data");
+    InstallGameSystems(true);
+    m_SoundRate = 22050;
+    OpenContent(TempRoot("pc-map-"));
     SettingsStore::Get().Open(m_Root + "/data");
     StoreReview::ResetForTests();
     ActivityBridge::ResetForTests();
     Analytics::SetFailForTests(false);
-    Resources::ClearCache();
-    AudioSystem::Get().Reset();
-    Input::Get().Reset();
     Gestures::Get().Reset();
     PhysicsWorld::Get().ResetForTests();
-    Downloader::Get().SetCacheDir(m_Root + "/data/cache");
-    LaunchOptions::Current() = LaunchOptions{};
 
     // Not a Google edition: the review request then only logs, and no store flow runs.
-    json app = {{"object",
-                 {{"name", "App"},
-                  {"components", json::array({{{"type", "App"}, {"_ExportType", "AmazonFree"}, {"_Debug", true}}})},
-                  {"children", json::array({{{"name", "MgrData"}, {"components", json::array({{{"type", "MgrData"}}})}}})}}}};
-    WriteFile("resources/App.json", app.dump());
-    WriteBuiltInScene("Loading", json::array({{{"name", "Loading"}, {"components", json::array({{{"type", "MS_Loading"}}})}}}));
+    WriteApp({{"_ExportType", "AmazonFree"}});
+    WriteLoadingScene();
     WriteSound("loading", 0.5);
     WriteSound("stage_loop", 1.0);
     WriteSound("Pulley_loop", 1.0);
@@ -228,52 +174,11 @@ void MapFixture::SetUp() {
 }
 
 void MapFixture::TearDown() {
+    // Touches and gestures are cleared after the map's objects are gone, then the rest.
     Engine::Get().ResetForTests();
-    AudioSystem::Get().Reset();
     Input::Get().Reset();
     Gestures::Get().Reset();
-    Resources::ClearCache();
-    Time::SetTimeScale(1);
-    LaunchOptions::Current() = LaunchOptions{};
-    AppFacts::ResetForTests();
-    Downloader::Get().SetCacheDir("");
-    std::error_code ec;
-    fs::remove_all(m_Root, ec);
-    EngineFixture::TearDown();
-}
-
-void MapFixture::WriteFile(const std::string& relative, const std::string& text) {
-    fs::path p = fs::path(m_Root) / relative;
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-}
-
-void MapFixture::WriteSound(const std::string& name, double seconds) {
-    const std::uint32_t rate = 22050;
-    const auto frames = static_cast<std::uint32_t>(seconds * rate);
-    std::vector<std::uint8_t> wav;
-    auto tag = [&](const char* t) { wav.insert(wav.end(), t, t + 4); };
-    tag("RIFF");
-    PutLE(wav, 36 + frames * 2, 4);
-    tag("WAVE");
-    tag("fmt ");
-    PutLE(wav, 16, 4);
-    PutLE(wav, 1, 2);
-    PutLE(wav, 1, 2);
-    PutLE(wav, rate, 4);
-    PutLE(wav, rate * 2, 4);
-    PutLE(wav, 2, 2);
-    PutLE(wav, 16, 2);
-    tag("data");
-    PutLE(wav, frames * 2, 4);
-    for (std::uint32_t i = 0; i < frames; ++i) PutLE(wav, static_cast<std::uint16_t>(static_cast<std::int16_t>(1000 * std::sin(i * 0.05))), 2);
-    WriteFile("resources/Audios/" + name + ".wav", std::string(wav.begin(), wav.end()));
-}
-
-void MapFixture::WriteBuiltInScene(const std::string& name, const json& objects, const json& sections) {
-    json doc = {{"format", 1}, {"scene", name}, {"objects", objects}};
-    for (auto it = sections.begin(); it != sections.end(); ++it) doc[it.key()] = it.value();
-    WriteFile("build/" + name + ".json", doc.dump());
+    GameFixture::TearDown();
 }
 
 void MapFixture::WriteEmptyBundle(const std::string& scene) {
@@ -331,8 +236,6 @@ Rope& MapFixture::TheRope() const { return *GameObject::FindObjectOfType<Rope>(t
 
 Camera& MapFixture::MainCamera() const { return *Camera::Main(); }
 
-std::string MapFixture::ActiveScene() const { return SceneManager::Get().ActiveSceneName(); }
-
 bool MapFixture::SoundPlaying(const std::string& name) const { return App::Instance().Audio().IsSoundPlaying(name); }
 
 void MapFixture::HoldAtWorld(Vector3 world) {
@@ -345,15 +248,6 @@ void MapFixture::HoldAtWorld(Vector3 world) {
 void MapFixture::Release() {
     Input::Get().Inject(0, TouchPhase::Ended, m_Finger);
     Frames(1);
-}
-
-bool MapFixture::RunUntil(const std::function<bool()>& condition, double seconds) {
-    const int frames = static_cast<int>(seconds * 60 + 0.5);
-    for (int i = 0; i < frames; ++i) {
-        if (condition()) return true;
-        Frames(1);
-    }
-    return condition();
 }
 
 }  // namespace pc::test

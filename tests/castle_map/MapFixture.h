@@ -6,7 +6,7 @@
 
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 namespace pc {
 class App;
@@ -22,16 +22,11 @@ namespace pc::test {
 /// The game's systems and a small content folder of their own (the App template, the built-in
 /// "Loading" scene, the map's sounds), plus a small castle map: two floors, the plots, the rope
 /// basket with its plot animations and a few doors.
-class MapFixture : public EngineFixture {
+class MapFixture : public GameFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    void WriteFile(const std::string& relative, const std::string& text);
-    void WriteSound(const std::string& name, double seconds);
-    /// build/<name>.json: a scene built into the application, loaded by LoadSceneNow.
-    void WriteBuiltInScene(const std::string& name, const nlohmann::json& objects,
-                           const nlohmann::json& sections = nlohmann::json::object());
     /// streaming/<scene>.unity3d with a single named object, for the loader to reach.
     void WriteEmptyBundle(const std::string& scene);
     /// The small castle map as build/select.json; `edit` may change its objects first.
@@ -47,15 +42,11 @@ protected:
     GameObject& PrinceObject() const;
     Rope& TheRope() const;
     Camera& MainCamera() const;
-    std::string ActiveScene() const;
     bool SoundPlaying(const std::string& name) const;
     /// Holds finger 0 at a world point seen by the main camera (a frame runs).
     void HoldAtWorld(Vector3 world);
     void Release();
-    /// Frames until the condition holds; false after `seconds`.
-    bool RunUntil(const std::function<bool()>& condition, double seconds);
 
-    std::string m_Root;
     bool m_MapWritten = false;
     Vector2 m_Finger;
 };

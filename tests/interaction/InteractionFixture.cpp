@@ -3,32 +3,21 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cmath>
-#include <cstdint>
-#include <fstream>
+#include <filesystem>
 
 #include "core/ContentNames.h"
-#include "core/LaunchOptions.h"
 #include "interaction/ActionButton.h"
-#include "platform/anim/AnimatorSystem.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/input/Gestures.h"
 #include "platform/input/Input.h"
-#include "platform/net/Downloader.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/AssetBundle.h"
-#include "platform/scene/ContentPaths.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Analytics.h"
-#include "platform/services/AppFacts.h"
 #include "platform/services/Trace.h"
-#include "platform/time/Time.h"
-#include "platform/tween/TweenSystem.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/UICamera.h"
 
@@ -44,66 +33,30 @@ namespace test {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-namespace {
-
-void InstallSystemsOnce() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    SceneManager::Get();
-    Input::Get();
-    Gestures::Get();
-    UICamera::Get();
-    PhysicsWorld::Get();
-    AnimatorSystem::Get();
-    TweenSystem::Get();
-    Renderer::Get();
-    AudioSystem::Get();
-    Engine::Get().AddSystem(Phase::BeginFrame, "downloads", [] { Downloader::Get().Poll(); });
-}
-
-void PutLE(std::string& out, std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-}
-
-}  // namespace
-
 void InteractionFixture::SetUp() {
     EngineFixture::SetUp();
-    InstallSystemsOnce();
-    m_Root = fs::path(PC_BINARY_DIR) / "test-interaction" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(m_Root);
-    fs::create_directories(m_Root / "streaming");
-    fs::create_directories(m_Root / "build");
-    fs::create_directories(m_Root / "art");
-    ContentPaths::SetRoot(m_Root.string());
-    AppFacts::ResetForTests();
-    AppFacts::SetDataFolder((m_Root / "data").string());
+    InstallGameSystems(true);
+    m_SoundRate = 22050;
+    // Kept after the run, one folder a test, to look into when a test fails.
+    m_KeepContent = true;
+    const fs::path root =
+        fs::path(PC_BINARY_DIR) / "test-interaction" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(root);
+    OpenContent(root.string());
+    fs::create_directories(root / "art");
     Analytics::SetFailForTests(false);
-    Resources::ClearCache();
     TextureCache::Get().Clear();
     Atlas::Forget();
-    AudioSystem::Get().Reset();
-    Input::Get().Reset();
     Gestures::Get().Reset();
     UICamera::Get().Reset();
     PhysicsWorld::Get().ResetForTests();
-    Downloader::Get().SetCacheDir((m_Root / "data" / "cache").string());
-    LaunchOptions::Current() = LaunchOptions{};
     ASSERT_TRUE(Renderer::Get().InitHeadless(1024, 768));
     ActionButton::InitNum = 0;
     ActionButton::OnAction().Clear();
     ProbeProp::s_Log.clear();
 
-    json app = {{"object",
-                 {{"name", "App"},
-                  {"components", json::array({{{"type", "App"}, {"_ExportType", "GoogleFree"}, {"_Debug", true}}})},
-                  {"children", json::array({{{"name", "MgrData"}, {"components", json::array({{{"type", "MgrData"}}})}}})}}}};
-    WriteFile("resources/App.json", app.dump());
-    json loading = {{"format", 1},
-                    {"scene", "Loading"},
-                    {"objects", json::array({{{"name", "Loading"}, {"components", json::array({{{"type", "MS_Loading"}}})}}})}};
-    WriteFile("build/Loading.json", loading.dump());
+    WriteApp();
+    WriteLoadingScene();
     json select = {{"format", 1}, {"scene", "select"}, {"objects", json::array({{{"name", "Map"}}})}};
     WriteFile("streaming/select.unity3d", select.dump());
     for (const char* s : names::kSounds)
@@ -122,57 +75,20 @@ void InteractionFixture::TearDown() {
     ActionButton::OnAction().Clear();
     m_Bundle.reset();
     AssetBundle::UnloadAll(false);
-    AudioSystem::Get().Reset();
-    Resources::ClearCache();
     TextureCache::Get().Clear();
     Atlas::Forget();
-    Time::SetTimeScale(1);
-    LaunchOptions::Current() = LaunchOptions{};
-    AppFacts::ResetForTests();
-    Downloader::Get().SetCacheDir("");
     Renderer::Get().InitHeadless(1024, 768);
-    EngineFixture::TearDown();
-}
-
-void InteractionFixture::WriteFile(const std::string& relative, const std::string& text) {
-    fs::path p = m_Root / relative;
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-}
-
-void InteractionFixture::WriteSound(const std::string& name, double seconds) {
-    const std::uint32_t rate = 22050;
-    const auto frames = static_cast<std::uint32_t>(seconds * rate);
-    std::string wav = "RIFF";
-    PutLE(wav, 36 + frames * 2, 4);
-    wav += "WAVEfmt ";
-    PutLE(wav, 16, 4);
-    PutLE(wav, 1, 2);  // PCM
-    PutLE(wav, 1, 2);  // mono
-    PutLE(wav, rate, 4);
-    PutLE(wav, rate * 2, 4);
-    PutLE(wav, 2, 2);
-    PutLE(wav, 16, 2);
-    wav += "data";
-    PutLE(wav, frames * 2, 4);
-    for (std::uint32_t i = 0; i < frames; ++i)
-        PutLE(wav, static_cast<std::uint16_t>(static_cast<std::int16_t>(1000 * std::sin(i * 0.05))), 2);
-    WriteFile("resources/Audios/" + name + ".wav", wav);
+    GameFixture::TearDown();
 }
 
 void InteractionFixture::MakeArt(const std::string& name, int w, int h) {
-    fs::path p = m_Root / "art" / (name + ".png");
+    fs::path p = fs::path(m_Root) / "art" / (name + ".png");
     fs::create_directories(p.parent_path());
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(s, nullptr);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 120, 40, 255));
     ASSERT_EQ(IMG_SavePNG(s, p.string().c_str()), 0) << IMG_GetError();
     SDL_FreeSurface(s);
-}
-
-void InteractionFixture::WriteTemplateBundle(const std::string& name, const json& object) {
-    json doc = {{"format", 1}, {"assets", {{name, object}}}};
-    WriteFile("streaming/" + name + ".unity3d", doc.dump());
 }
 
 bool InteractionFixture::OpenScene(const std::string& scene, const json& objects, const json& controllers) {
@@ -269,22 +185,6 @@ void InteractionFixture::Up(Vector2 screen, int finger) {
 void InteractionFixture::Tap(Vector2 screen, int finger) {
     Down(screen, finger);
     Up(screen, finger);
-}
-
-bool InteractionFixture::RunUntil(const std::function<bool()>& condition, double seconds) {
-    const int frames = static_cast<int>(seconds * 60 + 0.5);
-    for (int i = 0; i < frames; ++i) {
-        if (condition()) return true;
-        Frames(1);
-    }
-    return condition();
-}
-
-int InteractionFixture::EventCount(const std::string& kind, const std::string& name) const {
-    int n = 0;
-    for (const auto& e : Trace::Get().Events())
-        if (e.value("event", "") == kind && (name.empty() || e.value("name", "") == name)) ++n;
-    return n;
 }
 
 int InteractionFixture::SoundCount(const std::string& name) const {

@@ -1,5 +1,4 @@
 #pragma once
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +9,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/scene/ClassBuilder.h"
 #include "platform/scene/Component.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 namespace pc {
 
@@ -31,16 +30,13 @@ namespace test {
 /// The game's engine systems, a content folder of its own (App template, the built-in "Loading"
 /// scene, a "select" bundle, short sounds, small pictures) and a 1024 x 768 headless screen.
 /// LoadPlayground opens the fixture play scene tests/interaction/fixtures/playground.unity3d.
-class InteractionFixture : public EngineFixture {
+class InteractionFixture : public GameFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    void WriteFile(const std::string& relative, const std::string& text);
-    void WriteSound(const std::string& name, double seconds);
     /// <art>/<name>.png, a plain w x h picture.
     void MakeArt(const std::string& name, int w, int h);
-    void WriteTemplateBundle(const std::string& name, const nlohmann::json& object);
     /// Opens a scene from a bundle document written here (objects, clips, controllers).
     bool OpenScene(const std::string& scene, const nlohmann::json& objects,
                    const nlohmann::json& controllers = nlohmann::json::object());
@@ -68,14 +64,9 @@ protected:
     void Move(Vector2 screen, int finger = 0);
     void Up(Vector2 screen, int finger = 0);
     void Tap(Vector2 screen, int finger = 0);
-    /// Frames until the condition holds; false after `seconds`.
-    bool RunUntil(const std::function<bool()>& condition, double seconds);
-    /// Trace events of a kind (and name) seen so far.
-    int EventCount(const std::string& kind, const std::string& name = "") const;
     /// Sound events ("play" or "oneshot") of a sound so far.
     int SoundCount(const std::string& name) const;
 
-    std::filesystem::path m_Root;
     std::shared_ptr<AssetBundle> m_Bundle;
 };
 

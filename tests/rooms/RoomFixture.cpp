@@ -1,142 +1,44 @@
 #include "rooms/RoomFixture.h"
 
-#include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <random>
+#include <utility>
 
-#include "core/App.h"
 #include "core/ContentNames.h"
-#include "core/LaunchOptions.h"
-#include "platform/anim/AnimatorSystem.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/input/Gestures.h"
-#include "platform/net/Downloader.h"
-#include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
-#include "platform/scene/ContentPaths.h"
 #include "platform/scene/Document.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Instantiator.h"
-#include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
-#include "platform/services/AppFacts.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/time/Random.h"
-#include "platform/time/Time.h"
-#include "platform/tween/TweenSystem.h"
-#include "platform/ui/UICamera.h"
 
 namespace pc::test {
-namespace fs = std::filesystem;
 using nlohmann::json;
-
-namespace {
-
-void InstallSystemsOnce() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    SceneManager::Get();
-    Input::Get();
-    Gestures::Get();
-    UICamera::Get();
-    PhysicsWorld::Get();
-    AnimatorSystem::Get();
-    TweenSystem::Get();
-    Renderer::Get();
-    AudioSystem::Get();
-    // Templates come through the downloader (file:// in tests), as in the game.
-    Engine::Get().AddSystem(Phase::BeginFrame, "downloads", [] { Downloader::Get().Poll(); });
-}
-
-void PutLE(std::string& out, std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-}
-
-}  // namespace
 
 void RoomFixture::SetUp() {
     EngineFixture::SetUp();
-    InstallSystemsOnce();
+    InstallGameSystems(true);
     PhysicsWorld::Get().ResetForTests();
-    std::random_device rd;
-    m_Root = (fs::temp_directory_path() / ("pc-rooms-" + std::to_string(rd()))).string();
-    fs::create_directories(m_Root + "/streaming");
-    fs::create_directories(m_Root + "/build");
-    fs::create_directories(m_Root + "/resources/Audios");
-    ContentPaths::SetRoot(m_Root);
-    AppFacts::ResetForTests();
-    AppFacts::SetDataFolder(m_Root + "/data");
+    m_SoundLevel = 1500;
+    OpenContent(TempRoot("pc-rooms-"));
     SettingsStore::Get().Open(m_Root + "/data");
-    Resources::ClearCache();
-    AudioSystem::Get().Reset();
-    Input::Get().Reset();
-    Downloader::Get().SetCacheDir(m_Root + "/data/cache");
-    LaunchOptions::Current() = LaunchOptions{};
     Random::Seed(1);
 
-    json app = {{"type", "App"}, {"_ExportType", "GoogleFree"}, {"_Debug", true}};
-    json doc = {{"object",
-                 {{"name", "App"},
-                  {"components", json::array({app})},
-                  {"children", json::array({{{"name", "MgrData"}, {"components", json::array({{{"type", "MgrData"}}})}}})}}}};
-    WriteFile("resources/App.json", doc.dump());
+    WriteApp();
     for (const char* s : {names::sound::WaterDown, names::sound::WoodHit, names::sound::GrassDown, "touch_blinking"})
         WriteSound(s, 0.4);
     WriteSound(names::sound::ShakeLoop, 0.8);
     for (const char* t : names::kTemplates)
-        if (*t) WriteTemplate(t, {{"name", t}});
+        if (*t) WriteTemplateBundle(t, {{"name", t}});
 }
 
 void RoomFixture::TearDown() {
     Engine::Get().ResetForTests();
     m_Docs.clear();
-    AudioSystem::Get().Reset();
-    Resources::ClearCache();
-    Time::SetTimeScale(1);
-    AppFacts::ResetForTests();
-    Downloader::Get().SetCacheDir("");
-    std::error_code ec;
-    fs::remove_all(m_Root, ec);
-    EngineFixture::TearDown();
-}
-
-void RoomFixture::WriteFile(const std::string& relative, const std::string& text) {
-    fs::path p = fs::path(m_Root) / relative;
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-}
-
-void RoomFixture::WriteSound(const std::string& name, double seconds) {
-    const std::uint32_t rate = 44100;
-    const auto frames = static_cast<std::uint32_t>(seconds * rate);
-    std::string wav = "RIFF";
-    PutLE(wav, 36 + frames * 2, 4);
-    wav += "WAVEfmt ";
-    PutLE(wav, 16, 4);
-    PutLE(wav, 1, 2);  // PCM
-    PutLE(wav, 1, 2);  // mono
-    PutLE(wav, rate, 4);
-    PutLE(wav, rate * 2, 4);
-    PutLE(wav, 2, 2);
-    PutLE(wav, 16, 2);
-    wav += "data";
-    PutLE(wav, frames * 2, 4);
-    for (std::uint32_t i = 0; i < frames; ++i)
-        PutLE(wav, static_cast<std::uint16_t>(static_cast<std::int16_t>(1500 * std::sin(i * 0.05))), 2);
-    WriteFile("resources/Audios/" + name + ".wav", wav);
-}
-
-void RoomFixture::WriteTemplate(const std::string& name, const json& object) {
-    json doc = {{"format", 1}, {"assets", {{name, object}}}};
-    WriteFile("streaming/" + name + ".unity3d", doc.dump());
+    GameFixture::TearDown();
 }
 
 std::vector<GameObject*> RoomFixture::Spawn(const json& objects, const json& sections) {
@@ -158,15 +60,6 @@ void RoomFixture::GivePicture(GameObject& go, float width, float height) {
     const int h = static_cast<int>(height * SpriteRenderer::PixelsPerUnit);
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 255);
     renderer->SetTexture(Texture::FromPixels(w, h, pixels.data(), "test picture"));
-}
-
-bool RoomFixture::RunUntil(const std::function<bool()>& condition, double seconds) {
-    const int frames = static_cast<int>(seconds * 60 + 0.5);
-    for (int i = 0; i < frames; ++i) {
-        if (condition()) return true;
-        Frames(1);
-    }
-    return condition();
 }
 
 }  // namespace pc::test

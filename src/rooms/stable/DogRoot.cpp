@@ -59,47 +59,30 @@ void DogRoot::ActionBegin() {
     }
 }
 
-void DogRoot::PlayPee() {
-    Ref<DogRoot> self(this);
-    App::Instance().Prefab().LoadTemplate(&Owner(), names::templ::DogPee, [self](GameObject* instance) {
-        DogRoot* root = self.Get();
-        if (!root) return;
-        SetActive(root->m_Dog, false);
-        root->m_ScenePrince->Forbid();
-        Ref<GameObject> inst(instance);
-        App::Instance().Tool().DelayCall(
-            [self, inst] {
-                DogRoot* root = self.Get();
-                if (!root) return;
-                root->m_ScenePrince->ActionEnd();
-                SetActive(root->m_Dog, true);
-                root->m_ActionButton->Reset();
-                App::Instance().Prefab().DestroyLater(inst.Get(), 0);
-            },
-            PeeSeconds);
-    });
-}
+void DogRoot::PlayPee() { PlayStill(names::templ::DogPee, false, PeeSeconds); }
 
-void DogRoot::PlayWithDog() {
+void DogRoot::PlayWithDog() { PlayStill(names::templ::DogPlay, true, PlaySeconds); }
+
+void DogRoot::PlayStill(const char* templateName, bool hidesBall, float seconds) {
     Ref<DogRoot> self(this);
-    App::Instance().Prefab().LoadTemplate(&Owner(), names::templ::DogPlay, [self](GameObject* instance) {
+    App::Instance().Prefab().LoadTemplate(&Owner(), templateName, [self, hidesBall, seconds](GameObject* instance) {
         DogRoot* root = self.Get();
         if (!root) return;
         SetActive(root->m_Dog, false);
-        SetActive(root->m_Ball, false);
+        if (hidesBall) SetActive(root->m_Ball, false);
         root->m_ScenePrince->Forbid();
         Ref<GameObject> inst(instance);
         App::Instance().Tool().DelayCall(
-            [self, inst] {
+            [self, inst, hidesBall] {
                 DogRoot* root = self.Get();
                 if (!root) return;
                 root->m_ScenePrince->ActionEnd();
                 SetActive(root->m_Dog, true);
-                SetActive(root->m_Ball, true);
+                if (hidesBall) SetActive(root->m_Ball, true);
                 root->m_ActionButton->Reset();
                 App::Instance().Prefab().DestroyLater(inst.Get(), 0);
             },
-            PlaySeconds);
+            seconds);
     });
 }
 

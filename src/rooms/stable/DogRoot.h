@@ -47,6 +47,11 @@ public:
     Ref<STA_Dog> m_DogCtrl;
     Vector3 m_BallStart;
     Ref<CameraFollow> m_CameraFollow;
+
+private:
+    /// A scene played by a template alone: the dog (and the ball, if it is in the scene) hides
+    /// while it runs, and everything comes back after `seconds`.
+    void PlayStill(const char* templateName, bool hidesBall, float seconds);
 };
 
 }  // namespace pc
