@@ -331,8 +331,8 @@ void GameObject::DestroyNow() {
     ObjectId self = Id();
     RunDestroyHooks();
     if (!Object::Find(self)) return;  // a hook already freed it
+    // Freed here when a scene or parent owned it; a detached object is freed by whoever holds it.
     std::unique_ptr<GameObject> owned = DetachFromOwner();
-    // A detached object that nobody owns cannot be freed here; its owner frees it.
 }
 
 void GameObject::RemoveComponentNow(Component* c) {
