@@ -38,12 +38,13 @@ int main(int argc, char** argv) {
     const long bootKb = BenchGame::StatusKb("VmRSS");
 
     std::vector<std::string> scenes = BenchGame::PlayableScenes();
+    // Memory first: the tour starts from a fresh boot, before the other benchmarks load everything.
     RegisterStartBenchmarks();
+    RegisterMemoryBenchmarks(scenes, plan);
     RegisterFrameBenchmarks(scenes, plan);
     std::vector<std::string> bundles = scenes;
     if (std::filesystem::exists(content + "/streaming/logo.unity3d")) bundles.insert(bundles.begin(), "logo");
     RegisterBundleBenchmarks(bundles);
-    RegisterMemoryBenchmarks(scenes, plan);
     Figures::Put("Memory (resident set, drawing on)", "after boot", "resident", Figures::Kb(bootKb));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

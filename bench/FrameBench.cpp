@@ -54,8 +54,8 @@ void Report(const std::string& scene) {
         Figures::Put(kSection, scene, "ratio ", Figures::Ratio(g_Ours[1][scene].median, g_Floor[1][scene].median));
     if (g_Floor[2].count(scene)) Figures::Put(kSection, scene, "floor, cut to the screen", cell(g_Floor[2][scene]));
     if (auto it = g_Snapshots.find(scene); it != g_Snapshots.end()) {
-        Figures::Put(kSection, scene, "pictures", std::to_string(it->second.items.size()) + " (" +
-                                                      std::to_string(it->second.rendererDraws) + " drawn)");
+        Figures::Put(kSection, scene, "pictures", std::to_string(it->second.items.size()) + " (renderer: " +
+                                                      std::to_string(it->second.rendererDraws) + ")");
         Figures::Put(kSection, scene, "bodies", std::to_string(it->second.bodies));
         Figures::Put(kSection, scene, "largest picture", std::to_string(int(it->second.largestSide)) + " px");
     }

@@ -1,6 +1,9 @@
 // Resident memory over a tour of the playable scenes and over repeated scene changes.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <vector>
+
 #include "BenchGame.h"
 #include "Benchmarks.h"
 #include "Figures.h"
@@ -36,7 +39,7 @@ void Tour(benchmark::State& state, std::vector<std::string> scenes) {
 }
 
 void RoundTrips(benchmark::State& state, std::string a, std::string b, int trips) {
-    long at10 = 0, last = 0;
+    std::vector<double> rss(std::size_t(trips) + 1, 0);
     for (auto _ : state) {
         BenchGame::SetDrawing(true);
         for (int i = 1; i <= trips; ++i) {
@@ -45,21 +48,33 @@ void RoundTrips(benchmark::State& state, std::string a, std::string b, int trips
                 return;
             }
             Play(BenchGame::Fps / 2);
-            last = BenchGame::StatusKb("VmRSS");
-            if (i == 10) at10 = last;
+            rss[std::size_t(i)] = double(BenchGame::StatusKb("VmRSS"));
             if (i == 1 || i == 10 || i == 25 || i == 50 || i == trips)
-                Figures::Put(kSection, "after " + std::to_string(i) + " round trips " + a + " -> " + b + " -> " + a,
-                             "resident", Figures::Kb(last));
+                Figures::Put(kSection,
+                             "after " + std::to_string(i) + (i == 1 ? " round trip " : " round trips ") + a + " -> " + b +
+                                 " -> " + a,
+                             "resident", Figures::Kb(long(rss[std::size_t(i)])));
         }
     }
-    state.counters["rss_kb"] = double(last);
+    state.counters["rss_kb"] = rss.back();
     Figures::Put(kSection, "peak (VmHWM)", "resident", Figures::Kb(BenchGame::StatusKb("VmHWM")));
-    if (at10 > 0 && trips > 10) {
-        long growth = last - at10;
-        // A megabyte over ninety changes is allocator noise; more than that is something kept per change.
-        Figures::Put(kSection, "growth from trip 10 to trip " + std::to_string(trips), "resident",
-                     Figures::Kb(growth) + (growth > 1024 ? " (grows)" : " (flat)"));
+    if (trips < 20) return;
+    // The trend from trip 10 on (the first changes fill caches and the allocator's pools): the
+    // least-squares slope, in kB per round trip.
+    double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (int i = 10; i <= trips; ++i) {
+        double x = i, y = rss[std::size_t(i)];
+        n += 1;
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
     }
+    const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    char text[96];
+    // Under 10 kB a trip (1 MB over a hundred changes) is allocator noise; more is something kept per change.
+    std::snprintf(text, sizeof text, "%+.1f kB per round trip (%s)", slope, slope > 10 ? "grows" : "flat");
+    Figures::Put(kSection, "trend from trip 10 to trip " + std::to_string(trips), "resident", text);
 }
 
 }  // namespace

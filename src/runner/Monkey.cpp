@@ -167,9 +167,14 @@ bool Monkey::Open(const std::string& scene) {
 }
 
 void Monkey::PlayFor(double seconds, const std::string& home) {
-    const double end = m_Report.simulatedSeconds + seconds;
+    const double start = m_Report.simulatedSeconds;
+    const double homeStart = home.empty() ? 0 : m_Report.secondsIn[home];
     double awaySince = -1;
-    while (m_Report.simulatedSeconds < end) {
+    while (true) {
+        const double elapsed = m_Report.simulatedSeconds - start;
+        if (home.empty() ? elapsed >= seconds
+                         : m_Report.secondsIn[home] - homeStart >= seconds || elapsed >= MaxWanderFactor * seconds)
+            break;
         if (!home.empty() && m_Scene != home) {
             if (awaySince < 0) awaySince = m_Report.simulatedSeconds;
             if (m_Report.simulatedSeconds - awaySince > m_Options.wanderSeconds) {
@@ -213,6 +218,10 @@ std::vector<Vector2> Monkey::HotSpots(bool shownOnly) const {
 
 bool Monkey::BackAllowed() const {
     // The back key leaves the game where the scene says Quit: a child may do that, a soak may not.
+    // While a scene change is on its way the next scene may be such a one (the title), and a press
+    // landing on its first frame would leave.
+    App* app = App::Current();
+    if (app && app->Loading().IsLoading()) return false;
     QuitApp* quit = GameObject::FindObjectOfType<QuitApp>();
     return !quit || quit->m_BackType != BackType::Quit;
 }
@@ -222,8 +231,9 @@ Monkey::Kind Monkey::Choose() {
         Kind kind;
         int weight;
     };
-    const bool spots = !HotSpots(false).empty();
-    const Weighted table[] = {{Kind::Tap, 18},      {Kind::TapHotSpot, spots ? 24 : 0},
+    // What pulses draws a child's finger most.
+    const int spots = !HotSpots(true).empty() ? 45 : !HotSpots(false).empty() ? 24 : 0;
+    const Weighted table[] = {{Kind::Tap, 18},      {Kind::TapHotSpot, spots},
                               {Kind::Hold, 18},     {Kind::Drag, 9},
                               {Kind::DoubleTap, 7}, {Kind::Pinch, 5},
                               {Kind::Fingers, 6},   {Kind::Back, BackAllowed() ? 3 : 0},

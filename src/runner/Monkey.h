@@ -14,7 +14,7 @@ class Prince;
 
 struct MonkeyOptions {
     unsigned seed = 1;
-    /// Simulated seconds of play in each scene of the tour.
+    /// Simulated seconds spent in each scene of the tour.
     double secondsPerScene = 60;
     /// The tour, in order; empty: Monkey::ReachableScenes().
     std::vector<std::string> scenes;
@@ -66,9 +66,9 @@ struct MonkeyReport {
 /// in whatever scene is current, following every scene change. The quit confirmation is always
 /// answered "no". After every frame it checks the log, the prince and the clock.
 ///
-/// Run() tours the scenes: it opens each one through the loader and plays it for
-/// secondsPerScene; when play leads elsewhere (a door, the back key) it plays on there for up to
-/// wanderSeconds, then opens the toured scene again.
+/// Run() tours the scenes: it opens each one through the loader and plays until it has spent
+/// secondsPerScene there; when play leads elsewhere (a door, the back key) it plays on there for up
+/// to wanderSeconds, then opens the toured scene again.
 class Monkey {
 public:
     /// An error line the game writes on purpose while its content is unfinished.
@@ -91,8 +91,10 @@ public:
     MonkeyReport Run();
     /// Opens a scene through the loader and waits for it; false (a problem) after openTimeout.
     bool Open(const std::string& scene);
-    /// Plays for this many simulated seconds; with a home scene, goes back there after wandering.
+    /// Plays for this many simulated seconds. With a home scene: until that many seconds were spent
+    /// in it, going back there after wandering, but for no longer than MaxWanderFactor times that.
     void PlayFor(double seconds, const std::string& home = {});
+    static constexpr double MaxWanderFactor = 8;
     /// One gesture in the current scene (answering the quit confirmation first if it is open).
     void PlayGesture();
     /// One frame, then the checks.

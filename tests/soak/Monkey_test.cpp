@@ -47,7 +47,7 @@ namespace fs = std::filesystem;
 // The game as the executable runs it, in this process, on the cooked content of this build.
 // Nothing is drawn: the software renderer at full size costs more per frame than the whole
 // simulation, and drawing has its own tests and the benchmarks' rendered minute.
-class SoakFixture : public EngineFixture {
+class MonkeySoak : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
@@ -110,7 +110,7 @@ protected:
     std::function<void()> m_Fault;
 };
 
-TEST_F(SoakFixture, EveryReachableSceneSurvivesAMinuteOfMonkeyPlay) {
+TEST_F(MonkeySoak, EveryReachableSceneSurvivesAMinuteOfMonkeyPlay) {
     std::vector<std::string> tour = Monkey::ReachableScenes();
     ASSERT_FALSE(tour.empty());
     EXPECT_EQ(tour.front(), "title");
@@ -118,20 +118,20 @@ TEST_F(SoakFixture, EveryReachableSceneSurvivesAMinuteOfMonkeyPlay) {
     MonkeyOptions o;
     o.seed = 7;
     o.secondsPerScene = 60;
+    o.wanderSeconds = 10;
     Monkey monkey(Hooks(), o);
     MonkeyReport r = monkey.Run();
     std::cout << r.Summary();
     EXPECT_TRUE(r.Ok()) << r.Summary();
-    for (const std::string& scene : tour) {
-        // Wandering off (a door, the back key) is allowed for a while; most of the minute is spent there.
-        EXPECT_GT(r.secondsIn[scene], 30) << scene << "\n" << r.Summary();
-    }
+    // Play wanders off (a door, the back key, the title's play button) and comes back.
+    for (const std::string& scene : tour) EXPECT_GE(r.secondsIn[scene], 59.9) << scene << "\n" << r.Summary();
+    EXPECT_GT(r.entries["Loading"], int(tour.size()));
     EXPECT_GE(r.secondsIn["Splash"], 1) << "the opening is played along";
     for (const char* g : {"tap", "tap hot-spot", "hold", "drag", "double tap", "pinch", "fingers"})
         EXPECT_GT(r.gestures[g], 0) << g;
 }
 
-TEST_F(SoakFixture, TheQuitConfirmationIsAnsweredNo) {
+TEST_F(MonkeySoak, TheQuitConfirmationIsAnsweredNo) {
     Boot("select");
     Monkey monkey(Hooks(), MonkeyOptions{});
     ASSERT_TRUE(monkey.Open("select"));
@@ -153,20 +153,6 @@ TEST_F(SoakFixture, TheQuitConfirmationIsAnsweredNo) {
 }
 
 
-TEST_F(SoakFixture, DISABLED_Probe) {
-    const char* scene = std::getenv("PC_PROBE_SCENE");
-    const char* secs = std::getenv("PC_PROBE_SECONDS");
-    Boot(scene);
-    MonkeyOptions o;
-    o.seed = std::getenv("PC_PROBE_SEED") ? unsigned(std::atoi(std::getenv("PC_PROBE_SEED"))) : 1;
-    o.scenes = {scene};
-    o.secondsPerScene = secs ? std::atof(secs) : 300;
-    Monkey monkey(Hooks(), o);
-    MonkeyReport r = monkey.Run();
-    std::cout << r.Summary();
-    for (auto& [l, t] : m_Log) if (l >= LogLevel::Warning || std::getenv("PC_PROBE_ALL")) std::cout << t << "\n";
-}
-
 // Each fault is switched on once the scene is open; the monkey must name it.
 struct FaultCase {
     const char* name;
@@ -174,9 +160,9 @@ struct FaultCase {
     const char* problem;  ///< text the report must hold; null: no problem at all
 };
 
-class SoakFaults : public SoakFixture, public ::testing::WithParamInterface<FaultCase> {};
+class MonkeyFaults : public MonkeySoak, public ::testing::WithParamInterface<FaultCase> {};
 
-TEST_P(SoakFaults, AreReported) {
+TEST_P(MonkeyFaults, AreReported) {
     Boot("stable");
     MonkeyOptions o;
     o.seed = 11;
@@ -201,7 +187,7 @@ TEST_P(SoakFaults, AreReported) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Monkey, SoakFaults,
+    Soak, MonkeyFaults,
     ::testing::Values(
         FaultCase{"UnexpectedError", [] { Log::Error("the hay bale has no picture"); },
                   "the hay bale has no picture"},
