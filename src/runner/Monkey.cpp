@@ -56,7 +56,7 @@ bool BundleExists(const std::string& scene) {
 
 // The in-memory copy of the trace is for scripts asking what was seen; a soak of hours asks
 // nothing, and keeping every event would look like a leak.
-constexpr std::size_t kTraceKeep = 20000;
+constexpr std::size_t kTraceKeep = 4096;
 
 }  // namespace
 
@@ -70,7 +70,7 @@ std::vector<Monkey::ExpectedError> Monkey::ExpectedErrors() {
     }
     for (const char* view : names::kPlannedViews) {
         if (!*view) continue;
-        out.push_back({std::string("\"") + view + "\"",
+        out.push_back({std::string("Resources: no resource \"") + view + "\"",
                        std::string("the view ") + view + " is made by a later part of the game; asking for it logs its absence"});
     }
     return out;
@@ -450,6 +450,8 @@ void Monkey::Frame() {
         m_Report.rssPeakKb = std::max(m_Report.rssPeakKb, StatusKb("VmRSS"));
         if (Trace::Get().Events().size() > kTraceKeep) Trace::Get().Clear();
     }
+    const auto sampleEvery = static_cast<long long>(MonkeyReport::RssSampleSeconds / m_Step + 0.5);
+    if (m_Report.frames % sampleEvery == 0) m_Report.rssSamplesKb.push_back(StatusKb("VmRSS"));
 }
 
 void Monkey::CheckPrince() {
@@ -531,6 +533,10 @@ std::string MonkeyReport::Summary() const {
     out << "\n  longest out of Control: " << Seconds(longestOutOfControl)
         << (longestOutOfControlWhere.empty() ? "" : " (" + longestOutOfControlWhere + ")");
     out << "\n  memory: " << rssStartKb << " kB at start, " << rssPeakKb << " kB peak, " << rssEndKb << " kB at the end";
+    if (!rssSamplesKb.empty()) {
+        out << "\n  memory every " << int(RssSampleSeconds / 60) << " simulated minutes (MB):";
+        for (long kb : rssSamplesKb) out << " " << (kb + 512) / 1024;
+    }
     out << "\n  expected errors:";
     if (expectedErrors.empty()) out << " none";
     for (const auto& [text, n] : expectedErrors) out << "\n    " << n << "x " << text;

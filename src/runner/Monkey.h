@@ -53,6 +53,9 @@ struct MonkeyReport {
     int confirmsAnswered = 0;
     /// Resident memory (kB) when the run began, its peak and at the end (0 where unknown).
     long rssStartKb = 0, rssPeakKb = 0, rssEndKb = 0;
+    /// Resident memory (kB) after every RssSampleSeconds of simulated play, to show a trend.
+    std::vector<long> rssSamplesKb;
+    static constexpr double RssSampleSeconds = 600;
 
     static constexpr std::size_t MaxProblems = 50;
     bool Ok() const { return problemCount == 0; }

@@ -14,13 +14,12 @@
 
 #include "core/ConfirmView.h"
 #include "core/ContentNames.h"
-#include "core/UiRootLookup.h"
-#include "core/LaunchOptions.h"
 #include "core/GameBoot.h"
+#include "core/LaunchOptions.h"
+#include "core/UiRootLookup.h"
 #include "interaction/Prince.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/net/Downloader.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/ContentPaths.h"
 #include "platform/scene/GameObject.h"
@@ -152,13 +151,14 @@ TEST_F(MonkeySoak, TheQuitConfirmationIsAnsweredNo) {
     EXPECT_FALSE(AppFacts::QuitRequested());
 }
 
-
 // Each fault is switched on once the scene is open; the monkey must name it.
 struct FaultCase {
     const char* name;
     std::function<void()> fault;
     const char* problem;  ///< text the report must hold; null: no problem at all
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class MonkeyFaults : public MonkeySoak, public ::testing::WithParamInterface<FaultCase> {};
 
@@ -183,6 +183,7 @@ TEST_P(MonkeyFaults, AreReported) {
         EXPECT_TRUE(Mentions(r, GetParam().problem)) << r.Summary();
     } else {
         EXPECT_TRUE(r.Ok()) << r.Summary();
+        EXPECT_FALSE(r.expectedErrors.empty()) << "counted as expected";
     }
 }
 
@@ -216,6 +217,8 @@ TEST(MonkeyExpectedErrors, NameOnlyMissingContentOfPlannedScenesAndViews) {
     // A made scene's missing or broken bundle, and a planned one that is there but broken, are faults.
     EXPECT_FALSE(allowed("cannot open /c/streaming/stable.unity3d: No such file or directory"));
     EXPECT_FALSE(allowed("file:///c/streaming/kitchenexp.unity3d: bad document at line 1"));
+    EXPECT_TRUE(allowed("Resources: no resource \"Lock/NumLockView\" (/c/resources/Lock/NumLockView.json)"));
+    EXPECT_FALSE(allowed("MgrPrefab.ShowParentLock: \"Lock/NumLockView\" has no gate component"));
 }
 
 // The executable: one command runs a soak and says how it went; the same seed plays the same game.
