@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/MgrTool.h"
+#include "platform/scene/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UISprite.h"
 
