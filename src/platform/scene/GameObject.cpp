@@ -307,20 +307,26 @@ void GameObject::DestroyImmediate(GameObject* go) {
     if (go) go->DestroyNow();
 }
 
+void GameObject::EndOfLife(Component* c) {
+    // Routines stop first, then OnDisable (if it was enabled), then OnDestroy (if it had woken).
+    ObjectId id = c->Id();
+    c->StopAllRoutines();
+    if (c->m_EnableCalled) {
+        c->m_EnableCalled = false;
+        Guarded(HookName(*c, "OnDisable"), [c] { c->OnDisable(); });
+    }
+    if (Object::Find(id) && c->m_Awoken) {
+        c->m_Awoken = false;
+        Guarded(HookName(*c, "OnDestroy"), [c] { c->OnDestroy(); });
+    }
+}
+
 void GameObject::RunDestroyHooks() {
     m_Destroying = true;
     ForEachComponentId(m_Components, [&](ObjectId id) {
         auto* c = static_cast<Component*>(Object::Find(id));
         if (!c || c->m_GameObject != this) return;
-        c->StopAllRoutines();
-        if (c->m_EnableCalled) {
-            c->m_EnableCalled = false;
-            Guarded(HookName(*c, "OnDisable"), [c] { c->OnDisable(); });
-        }
-        if (Object::Find(id) && c->m_Awoken) {
-            c->m_Awoken = false;
-            Guarded(HookName(*c, "OnDestroy"), [c] { c->OnDestroy(); });
-        }
+        EndOfLife(c);
     });
     ForEachChildId(m_Children, [&](ObjectId id) {
         if (auto* g = static_cast<GameObject*>(Object::Find(id)); g && g->m_Parent == this) g->RunDestroyHooks();
@@ -337,15 +343,7 @@ void GameObject::DestroyNow() {
 
 void GameObject::RemoveComponentNow(Component* c) {
     ObjectId id = c->Id();
-    c->StopAllRoutines();
-    if (c->m_EnableCalled) {
-        c->m_EnableCalled = false;
-        Guarded(HookName(*c, "OnDisable"), [c] { c->OnDisable(); });
-    }
-    if (Object::Find(id) && c->m_Awoken) {
-        c->m_Awoken = false;
-        Guarded(HookName(*c, "OnDestroy"), [c] { c->OnDestroy(); });
-    }
+    EndOfLife(c);
     if (!Object::Find(id)) return;
     auto it = std::find_if(m_Components.begin(), m_Components.end(), [c](const auto& p) { return p.get() == c; });
     if (it != m_Components.end()) m_Components.erase(it);

@@ -153,6 +153,7 @@ private:
     void HierarchyDeactivated();
     void DestroyNow();
     void RunDestroyHooks();
+    static void EndOfLife(Component* c);
     void SetSceneRecursive(Scene* scene);
     std::unique_ptr<GameObject> DetachFromOwner();
     void RemoveComponentNow(Component* c);
