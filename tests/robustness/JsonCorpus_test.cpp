@@ -8,8 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/AssetBundle.h"
+#include "platform/scene/ContentPaths.h"
 #include "platform/scene/Document.h"
 #include "platform/scene/DocumentError.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Prefab.h"
+#include "platform/scene/Resources.h"
 #include "platform/services/SettingsStore.h"
 #include "runner/RunnerHooks.h"
 #include "runner/ScenarioRunner.h"
@@ -75,6 +79,43 @@ TEST_F(JsonCorpusTest, EveryReaderParsesTheValidAndRefusesTheInvalid) {
             EXPECT_NE(runner.Message().find(f.name), std::string::npos) << runner.Message();
         }
     }
+}
+
+// A packaged resource is read from its own file: a broken one is refused with its path named, a
+// well-formed one that is no template is refused too, and whatever is taken can be made.
+TEST_F(JsonCorpusTest, AResourceDocumentOfAnyCorpusTextIsRefusedByNameOrMade) {
+    const std::string savedRoot = ContentPaths::Root();
+    fs::path root = fs::path(PC_BINARY_DIR) / "test-json-corpus-resources";
+    fs::remove_all(root);
+    fs::create_directories(root / "resources/Corpus");
+    ContentPaths::SetRoot(root.string());
+    Resources::ClearCache();
+    for (const auto& f : Corpus()) {
+        SCOPED_TRACE(f.name);
+        const std::string stem = fs::path(f.name).stem().string();
+        // Once as it is, once as the "object" of a resource document.
+        const std::vector<std::pair<std::string, std::string>> variants = {
+            {"Corpus/" + stem, f.text}, {"Corpus/in_object_" + stem, "{\"object\": " + f.text + "}"}};
+        for (const auto& [path, text] : variants) {
+            std::ofstream(root / "resources" / (path + ".json"), std::ios::binary) << text;
+            const std::size_t logged = m_Log.size();
+            std::shared_ptr<Prefab> prefab = Resources::LoadPrefab(path);
+            if (prefab) {
+                if (GameObject* go = prefab->Instantiate()) GameObject::DestroyImmediate(go);
+            } else {
+                bool named = false;
+                for (std::size_t i = logged; i < m_Log.size(); ++i)
+                    named = named || (m_Log[i].first == LogLevel::Error && m_Log[i].second.find(stem) != std::string::npos);
+                EXPECT_TRUE(named) << path << ": refused without an error naming the file";
+            }
+            if (f.name[0] == 'n' && path == "Corpus/" + stem) {
+                EXPECT_EQ(prefab, nullptr);
+            }
+        }
+    }
+    Frames(1);
+    Resources::ClearCache();
+    ContentPaths::SetRoot(savedRoot);
 }
 
 TEST_F(JsonCorpusTest, ASettingsFileOfAnyCorpusTextReadsAsValuesOrDefaultsAndIsRepairedOnWrite) {

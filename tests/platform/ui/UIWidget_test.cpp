@@ -80,6 +80,24 @@ TEST_F(UIWidgetTest, ColourTintsTheWidget) {
     EXPECT_EQ(PixelAfterFrame(512, 384), kGreen);
 }
 
+TEST_F(UIWidgetTest, ATranslucentShadeLargerThanTheScreenCoversIt) {
+    // A modal shade is made wider than any screen; most of it lies off the screen.
+    struct Case {
+        int w, h;
+        float alpha;
+    };
+    for (Case c : {Case{1000, 700, 1}, Case{1100, 800, 1}, Case{2400, 1200, 1}, Case{2400, 1200, 0.45f}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " alpha " + std::to_string(c.alpha));
+        UISprite* shade = MakeSprite("Shade", "ui/white", {0, 0, 0}, c.w, c.h);
+        shade->SetColor({0, 1, 0, c.alpha});
+        Frames(1);
+        EXPECT_NEAR(Pixel(512, 384).g, 255 * c.alpha, 2);
+        EXPECT_NEAR(Pixel(30, 100).g, 255 * c.alpha, 2);
+        EXPECT_EQ(Pixel(30, 100).r, 0);
+        GameObject::DestroyImmediate(&shade->Owner());
+    }
+}
+
 TEST_F(UIWidgetTest, ClippingPanelCutsItsWidgets) {
     UIPanel* panel = MakePanel("Clip", 0, {0, 0, 0});
     panel->SetClipping(UIClipping::SoftClip);
