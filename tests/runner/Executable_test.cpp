@@ -1,7 +1,3 @@
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,28 +6,14 @@
 
 #include <gtest/gtest.h>
 
-extern char** environ;
+#include "support/ChildProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 int RunGame(std::vector<std::string> args) {
-    args.insert(args.begin(), std::string(PC_BINARY_DIR) + "/princecastle");
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return pc::test::ChildProcess::Run(pc::test::ChildProcess::GameExecutable(), std::move(args));
 }
 
 std::string Slurp(const fs::path& p) {

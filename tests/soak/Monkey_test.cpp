@@ -1,7 +1,3 @@
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -34,9 +30,8 @@
 #include "platform/time/Time.h"
 #include "runner/EngineModules.h"
 #include "runner/Monkey.h"
+#include "support/ChildProcess.h"
 #include "support/EngineFixture.h"
-
-extern char** environ;
 
 namespace pc::test {
 namespace {
@@ -223,21 +218,7 @@ TEST(MonkeyExpectedErrors, NameOnlyMissingContentOfPlannedScenesAndViews) {
 
 // The executable: one command runs a soak and says how it went; the same seed plays the same game.
 int RunGame(std::vector<std::string> args, const fs::path& out) {
-    args.insert(args.begin(), std::string(PC_BINARY_DIR) + "/princecastle");
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, out.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ChildProcess::Run(ChildProcess::GameExecutable(), std::move(args), out);
 }
 
 std::string Slurp(const fs::path& p) {

@@ -193,12 +193,17 @@ void Mixer::StopAll() {
 
 bool Mixer::IsPlaying(VoiceId voice) const { return Find(voice) != nullptr; }
 
-void Mixer::SetVolume(VoiceId voice, float volume) {
+void Mixer::SetLevel(VoiceId voice, float value, float low, float high, float Voice::*field,
+                     float RenderVoice::*rendered) {
     Voice* v = Find(voice);
     if (!v) return;
-    v->volume = Sanitise(volume, 0, 1, v->volume);
+    v->*field = Sanitise(value, low, high, v->*field);
     DeviceLock lock(m_Device);
-    m_Render[voice.slot].volume = v->volume;
+    m_Render[voice.slot].*rendered = v->*field;
+}
+
+void Mixer::SetVolume(VoiceId voice, float volume) {
+    SetLevel(voice, volume, 0, 1, &Voice::volume, &RenderVoice::volume);
 }
 
 float Mixer::Volume(VoiceId voice) const {
@@ -207,11 +212,7 @@ float Mixer::Volume(VoiceId voice) const {
 }
 
 void Mixer::SetPitch(VoiceId voice, float pitch) {
-    Voice* v = Find(voice);
-    if (!v) return;
-    v->pitch = Sanitise(pitch, MinPitch, MaxPitch, v->pitch);
-    DeviceLock lock(m_Device);
-    m_Render[voice.slot].pitch = v->pitch;
+    SetLevel(voice, pitch, MinPitch, MaxPitch, &Voice::pitch, &RenderVoice::pitch);
 }
 
 float Mixer::Pitch(VoiceId voice) const {

@@ -103,6 +103,9 @@ private:
     };
 
     Voice* Find(VoiceId voice);
+    /// Volume and pitch: clamped to low..high (a value that is not finite keeps the old one), kept
+    /// on the voice and copied to the audio thread's entry.
+    void SetLevel(VoiceId voice, float value, float low, float high, float Voice::*field, float RenderVoice::*rendered);
     const Voice* Find(VoiceId voice) const;
     void End(std::size_t slot);
     void RenderUnlocked(float* out, std::size_t frames) noexcept;

@@ -5,15 +5,10 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/ClassBuilder.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Registry.h"
 #include "platform/services/Log.h"
 
 namespace pc {
-namespace {
-std::vector<ObjectId>& Registry() {
-    static std::vector<ObjectId>* ids = new std::vector<ObjectId>();
-    return *ids;
-}
-}  // namespace
 
 PC_REGISTER(Camera) {
     r.Property("orthographicSize", &Camera::OrthographicSize, &Camera::SetOrthographicSize)
@@ -25,12 +20,9 @@ PC_REGISTER(Camera) {
         .Property("clearFlags", &Camera::ClearFlags, &Camera::SetClearFlags);
 }
 
-Camera::Camera() { Registry().push_back(Id()); }
+Camera::Camera() { Registry<Camera>::Add(Id()); }
 
-Camera::~Camera() {
-    auto& ids = Registry();
-    ids.erase(std::remove(ids.begin(), ids.end(), Id()), ids.end());
-}
+Camera::~Camera() { Registry<Camera>::Remove(Id()); }
 
 void Camera::SetOrthographicSize(float size) {
     if (!(size > 0)) {
@@ -64,19 +56,14 @@ Rect Camera::ViewRect() const {
 }
 
 std::vector<Camera*> Camera::AllCameras() {
-    std::vector<Camera*> out;
-    for (ObjectId id : Registry())
-        if (auto* c = dynamic_cast<Camera*>(Object::Find(id)); c && c->IsActiveAndEnabled()) out.push_back(c);
+    std::vector<Camera*> out = Registry<Camera>::Collect([](const Camera& c) { return c.IsActiveAndEnabled(); });
     std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->m_Depth < b->m_Depth; });
     return out;
 }
 
 Camera* Camera::FindByTag(const std::string& tag) {
-    for (ObjectId id : Registry())
-        if (auto* c = dynamic_cast<Camera*>(Object::Find(id));
-            c && c->IsActiveAndEnabled() && c->Owner().CompareTag(tag))
-            return c;
-    return nullptr;
+    return Registry<Camera>::FindFirst(
+        [&](const Camera& c) { return c.IsActiveAndEnabled() && c.Owner().CompareTag(tag); });
 }
 
 Camera* Camera::Main() { return FindByTag("MainCamera"); }

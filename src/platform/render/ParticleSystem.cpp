@@ -6,16 +6,10 @@
 #include "platform/math/Mathf.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Registry.h"
 #include "platform/time/Time.h"
 
 namespace pc {
-namespace {
-std::vector<ObjectId>& Registry() {
-    static auto* ids = new std::vector<ObjectId>();
-    return *ids;
-}
-std::uint64_t g_NextSequence = 1;
-}  // namespace
 
 PC_REGISTER(ParticleSystem) {
     r.Property("enabled", &ParticleSystem::Enabled, &ParticleSystem::SetEnabled)
@@ -41,21 +35,13 @@ PC_REGISTER(ParticleSystem) {
         .Custom("particleCount", nullptr, [](const ParticleSystem& p) -> nlohmann::json { return p.ParticleCount(); });
 }
 
-ParticleSystem::ParticleSystem() : m_Sequence(g_NextSequence++) {
-    Registry().push_back(Id());
+ParticleSystem::ParticleSystem() : m_Sequence(Registry<ParticleSystem>::Add(Id())) {
     m_Random ^= std::uint32_t(m_Sequence * 2654435761u);
 }
 
-ParticleSystem::~ParticleSystem() {
-    auto& ids = Registry();
-    ids.erase(std::remove(ids.begin(), ids.end(), Id()), ids.end());
-}
+ParticleSystem::~ParticleSystem() { Registry<ParticleSystem>::Remove(Id()); }
 
-void ParticleSystem::ForEach(const std::function<void(ParticleSystem&)>& fn) {
-    std::vector<ObjectId> ids = Registry();
-    for (ObjectId id : ids)
-        if (auto* p = static_cast<ParticleSystem*>(Object::Find(id))) fn(*p);
-}
+void ParticleSystem::ForEach(const std::function<void(ParticleSystem&)>& fn) { Registry<ParticleSystem>::ForEach(fn); }
 
 void ParticleSystem::SetSprite(const std::string& name) {
     m_Sprite = name;

@@ -1,20 +1,13 @@
 #include "platform/render/SpriteRenderer.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "platform/render/TextureCache.h"
 #include "platform/scene/ClassBuilder.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Registry.h"
 
 namespace pc {
-namespace {
-std::vector<ObjectId>& Registry() {
-    static std::vector<ObjectId>* ids = new std::vector<ObjectId>();
-    return *ids;
-}
-std::uint64_t g_NextSequence = 1;
-}  // namespace
 
 PC_REGISTER(SpriteRenderer) {
     r.Property("enabled", &SpriteRenderer::Enabled, &SpriteRenderer::SetEnabled)
@@ -39,18 +32,11 @@ PC_REGISTER(SpriteRenderer) {
         .Property("visible", &SpriteRenderer::IsVisible);
 }
 
-SpriteRenderer::SpriteRenderer() : m_Sequence(g_NextSequence++) { Registry().push_back(Id()); }
+SpriteRenderer::SpriteRenderer() : m_Sequence(Registry<SpriteRenderer>::Add(Id())) {}
 
-SpriteRenderer::~SpriteRenderer() {
-    auto& ids = Registry();
-    ids.erase(std::remove(ids.begin(), ids.end(), Id()), ids.end());
-}
+SpriteRenderer::~SpriteRenderer() { Registry<SpriteRenderer>::Remove(Id()); }
 
-void SpriteRenderer::ForEach(const std::function<void(SpriteRenderer&)>& fn) {
-    std::vector<ObjectId> ids = Registry();  // fn may create or destroy renderers
-    for (ObjectId id : ids)
-        if (auto* s = static_cast<SpriteRenderer*>(Object::Find(id))) fn(*s);
-}
+void SpriteRenderer::ForEach(const std::function<void(SpriteRenderer&)>& fn) { Registry<SpriteRenderer>::ForEach(fn); }
 
 void SpriteRenderer::SetSprite(const std::string& name) {
     if (name == m_Sprite && (m_Texture || name.empty())) return;

@@ -1,19 +1,12 @@
 #include "platform/ui/UIRoot.h"
 
-#include <algorithm>
-
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Registry.h"
 #include "platform/services/Log.h"
 
 namespace pc {
-namespace {
-std::vector<ObjectId>& Registry() {
-    static auto* ids = new std::vector<ObjectId>();
-    return *ids;
-}
-}  // namespace
 
 PC_REGISTER(UIRoot) { r.Property("manualHeight", &UIRoot::ManualHeight, &UIRoot::SetManualHeight); }
 
@@ -33,12 +26,9 @@ Vector3 UIProjection::ScreenToWorld(Vector3 s) const {
 
 float UIProjection::PixelsPerUnit() const { return camera ? camera->PixelsPerUnit() : Screen::Height() * 0.5f; }
 
-UIRoot::UIRoot() { Registry().push_back(Id()); }
+UIRoot::UIRoot() { Registry<UIRoot>::Add(Id()); }
 
-UIRoot::~UIRoot() {
-    auto& ids = Registry();
-    ids.erase(std::remove(ids.begin(), ids.end(), Id()), ids.end());
-}
+UIRoot::~UIRoot() { Registry<UIRoot>::Remove(Id()); }
 
 void UIRoot::SetManualHeight(int height) {
     if (height < 1) {
@@ -75,10 +65,7 @@ void UIRoot::Awake() { UpdateScale(); }
 void UIRoot::Update() { UpdateScale(); }
 
 std::vector<UIRoot*> UIRoot::All() {
-    std::vector<UIRoot*> out;
-    for (ObjectId id : Registry())
-        if (auto* r = static_cast<UIRoot*>(Object::Find(id)); r && r->IsActiveAndEnabled()) out.push_back(r);
-    return out;
+    return Registry<UIRoot>::Collect([](const UIRoot& r) { return r.IsActiveAndEnabled(); });
 }
 
 UIRoot* UIRoot::Find() {

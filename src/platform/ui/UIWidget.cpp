@@ -1,23 +1,15 @@
 #include "platform/ui/UIWidget.h"
 
-#include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Registry.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/UIRoot.h"
 
 namespace pc {
-namespace {
-std::vector<ObjectId>& Registry() {
-    static auto* ids = new std::vector<ObjectId>();
-    return *ids;
-}
-std::uint64_t g_NextSequence = 1;
-}  // namespace
 
 PC_REGISTER(UIWidget) {
     r.Property("enabled", &UIWidget::Enabled, &UIWidget::SetEnabled)
@@ -28,18 +20,11 @@ PC_REGISTER(UIWidget) {
         .Property("height", &UIWidget::Height, &UIWidget::SetHeight);
 }
 
-UIWidget::UIWidget() : m_Sequence(g_NextSequence++) { Registry().push_back(Id()); }
+UIWidget::UIWidget() : m_Sequence(Registry<UIWidget>::Add(Id())) {}
 
-UIWidget::~UIWidget() {
-    auto& ids = Registry();
-    ids.erase(std::remove(ids.begin(), ids.end(), Id()), ids.end());
-}
+UIWidget::~UIWidget() { Registry<UIWidget>::Remove(Id()); }
 
-void UIWidget::ForEach(const std::function<void(UIWidget&)>& fn) {
-    std::vector<ObjectId> ids = Registry();
-    for (ObjectId id : ids)
-        if (auto* w = static_cast<UIWidget*>(Object::Find(id))) fn(*w);
-}
+void UIWidget::ForEach(const std::function<void(UIWidget&)>& fn) { Registry<UIWidget>::ForEach(fn); }
 
 int UIWidget::Width() const { return m_Width > 0 ? m_Width : int(std::lround(NaturalSize().x)); }
 int UIWidget::Height() const { return m_Height > 0 ? m_Height : int(std::lround(NaturalSize().y)); }

@@ -1,0 +1,20 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace pc::test {
+
+/// Starts another program, as a test that drives the game's executable does, and waits for it.
+class ChildProcess {
+public:
+    /// The game's executable in this build.
+    static std::string GameExecutable();
+
+    /// Runs `program` with `args` to its end. Its output and errors go to `output` (emptied
+    /// first), or nowhere when `output` is empty. Returns its exit code; -1 when it could not be
+    /// started or did not exit by itself (a signal).
+    static int Run(const std::string& program, std::vector<std::string> args, const std::filesystem::path& output = {});
+};
+
+}  // namespace pc::test
