@@ -205,6 +205,18 @@ TEST_F(MixerTest, PitchResamplesWithLinearInterpolation) {
     }
 }
 
+TEST_F(MixerTest, VolumeAndPitchChangedWhilePlayingReachTheRenderedSound) {
+    const VoiceId voice = m_Mixer.Play(RampClip(1000), 1, 1);
+    auto out = RenderFrames(m_Mixer, 4);
+    EXPECT_NEAR(out[6], 0.03f, 1e-6);
+    m_Mixer.SetPitch(voice, 2);
+    m_Mixer.SetVolume(voice, 0.5f);
+    out = RenderFrames(m_Mixer, 3);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(out[i * 2], 0.5f * (0.04f + 0.02f * float(i)), 1e-6) << "frame " << i;
+    EXPECT_FLOAT_EQ(m_Mixer.Pitch(voice), 2);
+    EXPECT_FLOAT_EQ(m_Mixer.Volume(voice), 0.5f);
+}
+
 TEST_F(MixerTest, RenderWrapsLoopsAndEndsOneShotsWithSilence) {
     const auto clip = RampClip(3, 0.1f);  // 0, 0.1, 0.2
     {
