@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <malloc.h>
 
 #include "core/App.h"
 #include "core/GameBoot.h"
@@ -158,6 +159,11 @@ long BenchGame::StatusKb(const char* field) {
     while (std::getline(in, line))
         if (line.rfind(key, 0) == 0) return std::strtol(line.c_str() + key.size(), nullptr, 10);
     return 0;
+}
+
+long BenchGame::HeapInUseKb() {
+    const struct mallinfo2 m = mallinfo2();
+    return long((m.uordblks + m.hblkhd) / 1024);
 }
 
 }  // namespace pc::bench

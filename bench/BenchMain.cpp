@@ -1,8 +1,9 @@
-// The benchmarks of the game: pc_bench [--content DIR] [--quick] [Google Benchmark flags].
+// The benchmarks of the game: pc_bench [--content DIR] [--quick] [--round-trips N] [Google Benchmark flags].
 // Prints Google Benchmark's own lines, then the figures as tables (see docs/performance.md).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) content = argv[++i];
         else if (std::strcmp(argv[i], "--quick") == 0) plan = BenchPlan{600, 10};
+        else if (std::strcmp(argv[i], "--round-trips") == 0 && i + 1 < argc) plan.roundTrips = std::max(1, std::atoi(argv[++i]));
         else rest.push_back(argv[i]);
     }
     int restCount = int(rest.size());
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
     Figures::Put(startSection, "in-process boot to the end of the first splash frame", "time",
                  Figures::Ms(BenchGame::BootSeconds(), 1));
     const long bootKb = BenchGame::StatusKb("VmRSS");
+    const long bootHeapKb = BenchGame::HeapInUseKb();
 
     std::vector<std::string> scenes = BenchGame::PlayableScenes();
     // Memory first: the tour starts from a fresh boot, before the other benchmarks load everything.
@@ -45,7 +48,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> bundles = scenes;
     if (std::filesystem::exists(content + "/streaming/logo.unity3d")) bundles.insert(bundles.begin(), "logo");
     RegisterBundleBenchmarks(bundles);
-    Figures::Put("Memory (resident set, drawing on)", "after boot", "resident", Figures::Kb(bootKb));
+    Figures::Put(kMemorySection, "after boot", "resident", Figures::Kb(bootKb));
+    Figures::Put(kMemorySection, "after boot", "heap in use", Figures::Kb(bootHeapKb));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 

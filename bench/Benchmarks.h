@@ -16,5 +16,7 @@ void RegisterStartBenchmarks();
 void RegisterFrameBenchmarks(const std::vector<std::string>& scenes, const BenchPlan& plan);
 void RegisterBundleBenchmarks(const std::vector<std::string>& scenes);
 void RegisterMemoryBenchmarks(const std::vector<std::string>& scenes, const BenchPlan& plan);
+/// The figures' table of the memory benchmarks (columns "resident" and "heap in use").
+inline constexpr const char* kMemorySection = "Memory (drawing on)";
 
 }  // namespace pc::bench

@@ -1,7 +1,8 @@
-// Resident memory over a tour of the playable scenes and over repeated scene changes.
+// Resident memory and the heap in use over a tour of the playable scenes and over repeated scene changes.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "BenchGame.h"
@@ -12,7 +13,7 @@
 namespace pc::bench {
 namespace {
 
-const char* kSection = "Memory (resident set, drawing on)";
+const char* kSection = kMemorySection;
 
 void Play(int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -33,13 +34,35 @@ void Tour(benchmark::State& state, std::vector<std::string> scenes) {
             }
             Play(5 * BenchGame::Fps);
             Figures::Put(kSection, "after 5 s in " + scene, "resident", Figures::Kb(BenchGame::StatusKb("VmRSS")));
+            Figures::Put(kSection, "after 5 s in " + scene, "heap in use", Figures::Kb(BenchGame::HeapInUseKb()));
         }
     }
     Figures::Put(kSection, "peak so far (VmHWM)", "resident", Figures::Kb(BenchGame::StatusKb("VmHWM")));
 }
 
+// The least-squares slope of samples[from..], in kB per round trip.
+double Slope(const std::vector<double>& samples, int from) {
+    double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (int i = from; i < int(samples.size()); ++i) {
+        double x = i, y = samples[std::size_t(i)];
+        n += 1;
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+    }
+    return (n * sxy - sx * sy) / (n * sxx - sx * sx);
+}
+
+std::string Trend(double slope) {
+    char text[96];
+    // Under 10 kB a trip (1 MB over a hundred changes) is allocator noise; more is something kept per change.
+    std::snprintf(text, sizeof text, "%+.1f kB per round trip (%s)", slope, slope > 10 ? "grows" : "flat");
+    return text;
+}
+
 void RoundTrips(benchmark::State& state, std::string a, std::string b, int trips) {
-    std::vector<double> rss(std::size_t(trips) + 1, 0);
+    std::vector<double> rss(std::size_t(trips) + 1, 0), heap(std::size_t(trips) + 1, 0);
     for (auto _ : state) {
         BenchGame::SetDrawing(true);
         for (int i = 1; i <= trips; ++i) {
@@ -49,32 +72,23 @@ void RoundTrips(benchmark::State& state, std::string a, std::string b, int trips
             }
             Play(BenchGame::Fps / 2);
             rss[std::size_t(i)] = double(BenchGame::StatusKb("VmRSS"));
-            if (i == 1 || i == 10 || i == 25 || i == 50 || i == trips)
-                Figures::Put(kSection,
-                             "after " + std::to_string(i) + (i == 1 ? " round trip " : " round trips ") + a + " -> " + b +
-                                 " -> " + a,
-                             "resident", Figures::Kb(long(rss[std::size_t(i)])));
+            heap[std::size_t(i)] = double(BenchGame::HeapInUseKb());
+            if (i == 1 || i == 10 || i == 25 || i == 50 || i == trips) {
+                const std::string row = "after " + std::to_string(i) + (i == 1 ? " round trip " : " round trips ") + a +
+                                        " -> " + b + " -> " + a;
+                Figures::Put(kSection, row, "resident", Figures::Kb(long(rss[std::size_t(i)])));
+                Figures::Put(kSection, row, "heap in use", Figures::Kb(long(heap[std::size_t(i)])));
+            }
         }
     }
     state.counters["rss_kb"] = rss.back();
+    state.counters["heap_kb"] = heap.back();
     Figures::Put(kSection, "peak (VmHWM)", "resident", Figures::Kb(BenchGame::StatusKb("VmHWM")));
     if (trips < 20) return;
-    // The trend from trip 10 on (the first changes fill caches and the allocator's pools): the
-    // least-squares slope, in kB per round trip.
-    double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
-    for (int i = 10; i <= trips; ++i) {
-        double x = i, y = rss[std::size_t(i)];
-        n += 1;
-        sx += x;
-        sy += y;
-        sxx += x * x;
-        sxy += x * y;
-    }
-    const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
-    char text[96];
-    // Under 10 kB a trip (1 MB over a hundred changes) is allocator noise; more is something kept per change.
-    std::snprintf(text, sizeof text, "%+.1f kB per round trip (%s)", slope, slope > 10 ? "grows" : "flat");
-    Figures::Put(kSection, "trend from trip 10 to trip " + std::to_string(trips), "resident", text);
+    // From trip 10 on: the first changes fill caches and the allocator's pools.
+    const std::string row = "trend from trip 10 to trip " + std::to_string(trips);
+    Figures::Put(kSection, row, "resident", Trend(Slope(rss, 10)));
+    Figures::Put(kSection, row, "heap in use", Trend(Slope(heap, 10)));
 }
 
 }  // namespace

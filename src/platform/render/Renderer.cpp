@@ -280,13 +280,19 @@ void Renderer::DrawCamera(const Camera& cam) {
 
 void Renderer::DrawScene() {
     SDL_RenderSetClipRect(m_Sdl, nullptr);
-    SDL_SetRenderDrawColor(m_Sdl, 0, 0, 0, 255);
-    SDL_RenderClear(m_Sdl);
-    for (Camera* cam : Camera::AllCameras()) {
+    // A camera's background is opaque and covers the whole screen, so it is a clear, not a fill:
+    // SDL's software renderer blends every pixel of a blended fill, opaque or not, at many times
+    // the cost of a clear. The black clear is only for a screen that no camera clears first.
+    std::vector<Camera*> cameras = Camera::AllCameras();
+    if (cameras.empty() || cameras.front()->ClearFlags() != CameraClearFlags::SolidColor) {
+        SDL_SetRenderDrawColor(m_Sdl, 0, 0, 0, 255);
+        SDL_RenderClear(m_Sdl);
+    }
+    for (Camera* cam : cameras) {
         if (cam->ClearFlags() == CameraClearFlags::SolidColor) {
             Color bg = cam->BackgroundColor();
-            bg.a = 1;
-            FillRect({0, 0, float(m_Width), float(m_Height)}, bg);
+            SDL_SetRenderDrawColor(m_Sdl, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
+            SDL_RenderClear(m_Sdl);
         }
         DrawCamera(*cam);
         ++m_Stats.cameras;
