@@ -54,6 +54,7 @@ bool BenchGame::Start(const std::string& content, const std::string& data) {
     Random::Seed(1);
     LaunchOptions::Current().headless = true;
     Log::SetEcho(false);
+    Trace::Get().SetKeepEvents(false);  // as the game runs without a script
     Log::AddListener([](LogLevel level, std::string_view text) {
         if (level != LogLevel::Error) return;
         ++g_Errors;
@@ -75,8 +76,6 @@ void BenchGame::Frame() {
     g_Real += dt;
     Engine::Get().Frame(dt, g_Real);
     EngineModules::AfterFrame(dt);
-    // Nobody asks the in-memory trace anything here; keeping it would read as a leak.
-    if (Trace::Get().Events().size() > 4096) Trace::Get().Clear();
 }
 
 bool BenchGame::Open(const std::string& scene, double timeoutSeconds) {

@@ -186,6 +186,8 @@ int GameHost::Run(const LaunchOptions& options) {
         SDL_Quit();
         return 2;
     }
+    // Only a script asks what happened (its conditions, the screenshots' summary).
+    trace.SetKeepEvents(!o.script.empty());
     trace.SetStampSource([] { return Trace::Stamp{Time::FrameCount(), Time::GameTime(), Time::RealTime()}; });
     int logToTrace = Log::AddListener([](LogLevel level, std::string_view text) {
         Trace::Get().Event("log", {{"level", LogLevelName(level)}, {"text", std::string(text)}});

@@ -56,7 +56,6 @@ bool BundleExists(const std::string& scene) {
 
 // The in-memory copy of the trace is for scripts asking what was seen; a soak of hours asks
 // nothing, and keeping every event would look like a leak.
-constexpr std::size_t kTraceKeep = 4096;
 
 }  // namespace
 
@@ -448,7 +447,6 @@ void Monkey::Frame() {
     CheckClock();
     if (m_Report.frames % 600 == 0) {
         m_Report.rssPeakKb = std::max(m_Report.rssPeakKb, StatusKb("VmRSS"));
-        if (Trace::Get().Events().size() > kTraceKeep) Trace::Get().Clear();
     }
     const auto sampleEvery = static_cast<long long>(MonkeyReport::RssSampleSeconds / m_Step + 0.5);
     if (m_Report.frames % sampleEvery == 0) m_Report.rssSamplesKb.push_back(StatusKb("VmRSS"));

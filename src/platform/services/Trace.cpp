@@ -28,6 +28,11 @@ void Trace::Close() {
     m_OwnsFile = false;
 }
 
+void Trace::SetKeepEvents(bool keep) {
+    m_Keep = keep;
+    if (!keep) std::vector<nlohmann::json>().swap(m_Events);
+}
+
 void Trace::SetStampSource(std::function<Stamp()> source) { m_Stamp = std::move(source); }
 
 static double Round6(double v) { return std::round(v * 1e6) / 1e6; }
@@ -51,12 +56,12 @@ void Trace::Event(std::string_view kind, nlohmann::json fields) {
     if (fields.is_object())
         for (auto& [k, v] : fields.items()) record[k] = v;
     Write(record);
-    m_Events.push_back(std::move(record));
+    if (m_Keep) m_Events.push_back(std::move(record));
 }
 
 void Trace::Record(nlohmann::json record) {
     Write(record);
-    m_Events.push_back(std::move(record));
+    if (m_Keep) m_Events.push_back(std::move(record));
 }
 
 }  // namespace pc

@@ -9,8 +9,9 @@
 
 namespace pc {
 
-// The run's event trace: JSON lines stamped with frame, game time and real time. Every event is
-// also kept in memory so the scenario runner can ask whether one was seen.
+// The run's event trace: JSON lines stamped with frame, game time and real time. Events are also
+// kept in memory, so the scenario runner and the tests can ask whether one was seen, unless
+// keeping is switched off: a game played for hours must not hold every event it ever traced.
 class Trace {
 public:
     struct Stamp {
@@ -31,6 +32,9 @@ public:
     /// Writes a raw record (a dump) with the stamp added.
     void Record(nlohmann::json record);
 
+    /// On by default. Switching it off also forgets what was kept.
+    void SetKeepEvents(bool keep);
+    bool KeepsEvents() const { return m_Keep; }
     const std::vector<nlohmann::json>& Events() const { return m_Events; }
     void Clear() { m_Events.clear(); }
 
@@ -41,6 +45,7 @@ private:
     bool m_OwnsFile = false;
     std::function<Stamp()> m_Stamp;
     std::vector<nlohmann::json> m_Events;
+    bool m_Keep = true;
 };
 
 }  // namespace pc
