@@ -9,17 +9,14 @@
 #include <gtest/gtest.h>
 
 #include "core/ConfirmView.h"
-#include "core/ContentNames.h"
 #include "core/GameBoot.h"
 #include "core/LaunchOptions.h"
-#include "core/UiRootLookup.h"
 #include "interaction/Prince.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/net/Downloader.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/ContentPaths.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Prefab.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/AppFacts.h"
@@ -130,10 +127,11 @@ TEST_F(MonkeySoak, TheQuitConfirmationIsAnsweredNo) {
     Monkey monkey(Hooks(), MonkeyOptions{});
     ASSERT_TRUE(monkey.Open("select"));
     monkey.PlayFor(1);
-    // Asked as the back key asks on a scene whose back type is EXP.
-    std::shared_ptr<Prefab> view = Resources::LoadPrefab(names::view::ConfirmView);
-    ASSERT_TRUE(view);
-    ASSERT_TRUE(UiRootLookup::InstantiateView(*view, "test"));
+    // The castle map asks before leaving.
+    RunnerHooks hooks = Hooks();
+    hooks.backKey(true);
+    monkey.Frame();
+    hooks.backKey(false);
     monkey.Frame();
     ASSERT_NE(GameObject::FindObjectOfType<ConfirmView>(), nullptr);
     EXPECT_EQ(Time::TimeScale(), 0);
