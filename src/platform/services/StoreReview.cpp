@@ -22,7 +22,10 @@ ReviewState& State() {
 }
 
 void Note(const std::string& method) {
-    State().calls.push_back(method);
+    // The castle map asks for a review every few visits, for as long as the game runs.
+    std::vector<std::string>& calls = State().calls;
+    if (calls.size() >= StoreReview::KeptCalls) calls.erase(calls.begin());
+    calls.push_back(method);
     Log::Info("StoreReview: " + method);
     Trace::Get().Event("bridge", {{"method", method}});
 }

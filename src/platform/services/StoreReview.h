@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,8 +31,10 @@ public:
     static void SetFailForTests(bool fail);
     /// What a successful launch reports; true by default.
     static void SetReviewedForTests(bool reviewed);
-    /// Method names called so far ("RequestReviewFlow", "LaunchReviewFlow").
+    /// Method names called lately ("RequestReviewFlow", "LaunchReviewFlow"), oldest first: the
+    /// latest KeptCalls of them.
     static const std::vector<std::string>& Calls();
+    static constexpr std::size_t KeptCalls = 32;
     static void ResetForTests();
 };
 

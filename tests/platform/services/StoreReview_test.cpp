@@ -111,5 +111,16 @@ TEST_F(StoreReviewTest, EmptyCallbacksAreAllowed) {
     EXPECT_EQ(StoreReview::Calls().size(), 2u);
 }
 
+TEST_F(StoreReviewTest, TheRecordOfCallsKeepsOnlyTheLatest) {
+    // The castle map asks on every fifth visit; a long game must not keep every call it made.
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(RunFlow().launched) << "flow " << i;
+    StoreReview::RequestReviewFlow({});
+    const std::vector<std::string>& calls = StoreReview::Calls();
+    ASSERT_EQ(calls.size(), StoreReview::KeptCalls);
+    EXPECT_EQ(calls[calls.size() - 3], "RequestReviewFlow");
+    EXPECT_EQ(calls[calls.size() - 2], "LaunchReviewFlow");
+    EXPECT_EQ(calls.back(), "RequestReviewFlow");
+}
+
 }  // namespace
 }  // namespace pc
