@@ -1,25 +1,17 @@
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "support/ChildProcess.h"
+#include "support/TestFiles.h"
 
 namespace pc::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // The game's own executable, on the cooked content of this build with one scene bundle damaged.
 // The castle map asks the loader for the damaged scene: the load must end (in the scene, when the
@@ -92,11 +84,11 @@ protected:
 TEST_P(BundleDamage, EndsTheLoadAndTheGameCarriesOn) {
     const Damage& d = GetParam();
     const fs::path bundle = m_Dir / "content/streaming" / (std::string(d.bundle) + ".unity3d");
-    const std::string whole = Slurp(bundle);
+    const std::string whole = ReadFile(bundle);
     ASSERT_GT(whole.size(), 1000u);
     const std::string damaged = d.apply(whole);
     ASSERT_NE(damaged, whole);
-    std::ofstream(bundle, std::ios::binary | std::ios::trunc) << damaged;
+    WriteFile(bundle, damaged);
 
     const std::string idle = R"({"field": {"object": "@MgrLoading", "component": "MgrLoading", "name": "m_IsLoading"}, "equals": false})";
     const std::string ended = d.cut ? R"({"all": [{"scene": "Loading"}, {"log": ")" + std::string(d.bundle) + R"(.unity3d"}]})"
@@ -114,14 +106,14 @@ TEST_P(BundleDamage, EndsTheLoadAndTheGameCarriesOn) {
                                R"({"wait": 0.5},)" "\n"
                                R"({"until": {"all": [{"not": {"scene": "Loading"}}, )" + idle + R"(]}, "timeout": 20})" "\n"
                                "]\n";
-    std::ofstream(m_Dir / "script.json") << script;
+    WriteFile(m_Dir / "script.json", script);
 
     const fs::path output = m_Dir / "output.txt";
     int rc = ChildProcess::Run(ChildProcess::GameExecutable(),
                                {"--headless", "--script", (m_Dir / "script.json").string(), "--content", (m_Dir / "content").string(),
                                 "--data", (m_Dir / "data").string(), "--trace", (m_Dir / "trace.jsonl").string()},
                                output);
-    EXPECT_EQ(rc, 0) << Slurp(output);
+    EXPECT_EQ(rc, 0) << ReadFile(output);
 }
 
 INSTANTIATE_TEST_SUITE_P(CutAndGarbled, BundleDamage, ::testing::ValuesIn(kDamages), [](const auto& info) {

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "runner/RunnerHooks.h"
 #include "runner/ScenarioRunner.h"
 #include "support/EngineFixture.h"
+#include "support/TestFiles.h"
 
 namespace pc {
 namespace {
@@ -37,10 +37,7 @@ std::vector<CorpusFile> Corpus() {
     std::vector<CorpusFile> out;
     for (const auto& e : fs::directory_iterator(fs::path(PC_SHARED_DIR) / "testdata/json/test_parsing")) {
         if (e.path().extension() != ".json") continue;
-        std::ifstream in(e.path(), std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        out.push_back({e.path().filename().string(), ss.str()});
+        out.push_back({e.path().filename().string(), test::ReadFile(e.path())});
     }
     std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
     return out;

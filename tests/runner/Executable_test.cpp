@@ -1,26 +1,20 @@
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "support/ChildProcess.h"
+#include "support/TestFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using pc::test::ReadFile;
 
 int RunGame(std::vector<std::string> args) {
     return pc::test::ChildProcess::Run(pc::test::ChildProcess::GameExecutable(), std::move(args));
-}
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 class ExecutableTest : public ::testing::Test {
@@ -61,14 +55,14 @@ TEST_F(ExecutableTest, ExitCodesTellPassFailAndBadScript) {
     EXPECT_EQ(RunGame(Args(bad, "bad.jsonl")), 2);
     EXPECT_EQ(RunGame({"--fps", "zero"}), 2);
     EXPECT_EQ(RunGame({"--bogus"}), 2);
-    EXPECT_NE(Slurp(m_Dir / "fail.jsonl").find("\"ok\":false"), std::string::npos);
+    EXPECT_NE(ReadFile(m_Dir / "fail.jsonl").find("\"ok\":false"), std::string::npos);
 }
 
 TEST_F(ExecutableTest, TheSameSeedAndScriptGiveTheSameTraceByteForByte) {
     auto s = Script("same.json", R"([{"wait": 1}, {"dump": ["/Root", "#Prop"]}, {"frames": 10}, {"expect": {"scene": "Splash"}}])");
     ASSERT_EQ(RunGame(Args(s, "one.jsonl")), 0);
     ASSERT_EQ(RunGame(Args(s, "two.jsonl")), 0);
-    std::string one = Slurp(m_Dir / "one.jsonl"), two = Slurp(m_Dir / "two.jsonl");
+    std::string one = ReadFile(m_Dir / "one.jsonl"), two = ReadFile(m_Dir / "two.jsonl");
     EXPECT_FALSE(one.empty());
     EXPECT_EQ(one, two);
 }

@@ -1,8 +1,6 @@
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +26,7 @@
 #include "runner/EngineModules.h"
 #include "runner/Monkey.h"
 #include "support/ChildProcess.h"
+#include "support/TestFiles.h"
 #include "support/EngineFixture.h"
 
 namespace pc::test {
@@ -219,13 +218,6 @@ int RunGame(std::vector<std::string> args, const fs::path& out) {
     return ChildProcess::Run(ChildProcess::GameExecutable(), std::move(args), out);
 }
 
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 TEST(MonkeyCommand, PlaysAShortSoakAndRepeatsItselfBySeed) {
     fs::path dir = fs::path(PC_BINARY_DIR) / "test-soak-command";
     fs::remove_all(dir);
@@ -234,12 +226,12 @@ TEST(MonkeyCommand, PlaysAShortSoakAndRepeatsItselfBySeed) {
         return std::vector<std::string>{"--monkey", "4", "--start", "stable", "--seed", "5", "--content", PC_CONTENT_DIR,
                                         "--data", (dir / run).string(), "--trace", (dir / (run + ".jsonl")).string()};
     };
-    ASSERT_EQ(RunGame(args("a"), dir / "a.out"), 0) << Slurp(dir / "a.out");
-    EXPECT_NE(Slurp(dir / "a.out").find("problems: 0"), std::string::npos) << Slurp(dir / "a.out");
-    ASSERT_EQ(RunGame(args("b"), dir / "b.out"), 0) << Slurp(dir / "b.out");
-    std::string a = Slurp(dir / "a.jsonl");
+    ASSERT_EQ(RunGame(args("a"), dir / "a.out"), 0) << ReadFile(dir / "a.out");
+    EXPECT_NE(ReadFile(dir / "a.out").find("problems: 0"), std::string::npos) << ReadFile(dir / "a.out");
+    ASSERT_EQ(RunGame(args("b"), dir / "b.out"), 0) << ReadFile(dir / "b.out");
+    std::string a = ReadFile(dir / "a.jsonl");
     EXPECT_NE(a.find("\"ui\""), std::string::npos) << "the monkey's taps reach the game";
-    EXPECT_EQ(a, Slurp(dir / "b.jsonl"));
+    EXPECT_EQ(a, ReadFile(dir / "b.jsonl"));
 
     EXPECT_EQ(RunGame({"--monkey", "0"}, dir / "bad.out"), 2);
     EXPECT_EQ(RunGame({"--monkey", "5", "--script", (dir / "x.json").string()}, dir / "bad.out"), 2);

@@ -3,7 +3,7 @@
 namespace pc::test {
 namespace {
 
-std::string Jpeg() { return ReadBinary(SharedTestData("jpeg/valid/testorig.jpg")); }
+std::string Jpeg() { return ReadFile(SharedTestData("jpeg/valid/testorig.jpg")); }
 std::string HalfJpeg() {
     std::string j = Jpeg();
     return j.substr(0, j.size() / 2);
@@ -62,7 +62,7 @@ void DownloadFixture::AddRoutes() {
 
     // Pictures, whole and cut three ways.
     s.Get("/png", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content(ReadBinary(SharedTestData("png/pngsuite/basn6a08.png")), "image/png");
+        res.set_content(ReadFile(SharedTestData("png/pngsuite/basn6a08.png")), "image/png");
     });
     s.Get("/jpeg", [](const httplib::Request&, httplib::Response& res) { res.set_content(Jpeg(), "image/jpeg"); });
     s.Get("/jpeg/cut-declared", [](const httplib::Request&, httplib::Response& res) {

@@ -122,7 +122,7 @@ TEST_F(DownloaderTest, StalledAndTricklingServersTimeOutWithoutBlockingPoll) {
 // file:// is read inside the first Poll after the start, never earlier and never later.
 TEST_F(DownloaderTest, FileRequestsFinishAtTheNextPoll) {
     test::ScratchDir dir;
-    test::WriteBinary(dir / "feed.json", "{\"Type\": 1}");
+    test::WriteFile(dir / "feed.json", "{\"Type\": 1}");
     const std::string png = test::SharedTestData("png/pngsuite/basn6a08.png");
     auto text = m_Downloader->Start("file://" + (dir / "feed.json"), DownloadKind::Text);
     auto withQuery = m_Downloader->Start("file://" + (dir / "feed.json") + "?t=0.25", DownloadKind::Text);
@@ -143,9 +143,9 @@ TEST_F(DownloaderTest, FileRequestsFinishAtTheNextPoll) {
 
 TEST_F(DownloaderTest, BadFilesAreErrorsNamingThePath) {
     test::ScratchDir dir;
-    test::WriteBinary(dir / "big.bin", std::string(kCap + 1, 'x'));
-    const std::string jpeg = test::ReadBinary(test::SharedTestData("jpeg/valid/testorig.jpg"));
-    test::WriteBinary(dir / "cut.jpg", jpeg.substr(0, 3000));
+    test::WriteFile(dir / "big.bin", std::string(kCap + 1, 'x'));
+    const std::string jpeg = test::ReadFile(test::SharedTestData("jpeg/valid/testorig.jpg"));
+    test::WriteFile(dir / "cut.jpg", jpeg.substr(0, 3000));
     struct Case {
         std::string url, error;
     };

@@ -109,7 +109,7 @@ TEST_F(FetchCachedTest, FailedDownloadsAreNotKept) {
 TEST_F(FetchCachedTest, DamagedEntriesAreFetchedAgain) {
     ASSERT_TRUE(Fetch(1)->Ok());
     const std::string entry = m_Dir / ("cache/" + BundleCache::FileNameFor(m_Url));
-    const std::string good = test::ReadBinary(entry);
+    const std::string good = test::ReadFile(entry);
     ASSERT_FALSE(good.empty());
     std::string otherUrl = good;
     otherUrl.replace(otherUrl.find("escape"), 6, "elsewh");
@@ -125,18 +125,18 @@ TEST_F(FetchCachedTest, DamagedEntriesAreFetchedAgain) {
     };
     int hits = m_CountedHits;
     for (auto& [name, bytes] : damages) {
-        test::WriteBinary(entry, bytes);
+        test::WriteFile(entry, bytes);
         auto r = Fetch(1);
         EXPECT_TRUE(r->Ok()) << name << ": " << r->Error();
         EXPECT_FALSE(r->FromCache()) << name;
         EXPECT_EQ(r->Text(), "bundle v1") << name;
         EXPECT_EQ(m_CountedHits, ++hits) << name;
-        EXPECT_EQ(test::ReadBinary(entry), good) << name << ": the entry is rewritten whole";
+        EXPECT_EQ(test::ReadFile(entry), good) << name << ": the entry is rewritten whole";
     }
 }
 
 TEST_F(FetchCachedTest, FileSourcesAreKeptToo) {
-    test::WriteBinary(m_Dir / "Scene.unity3d", "{\"objects\": []}");
+    test::WriteFile(m_Dir / "Scene.unity3d", "{\"objects\": []}");
     const std::string url = "file://" + (m_Dir / "Scene.unity3d");
     auto first = m_Downloader->FetchCached(url, 7);
     m_Downloader->Poll();

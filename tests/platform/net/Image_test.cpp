@@ -57,7 +57,7 @@ TEST(ImageTest, CorporaDecodeAsRecorded) {
         for (const CorpusEntry& e : entries) {
             if (e.file.find("corrupt/") != std::string::npos) continue;  // fuzzer finds: see below
             std::string error;
-            auto image = DecodeString(test::ReadBinary(test::SharedTestData(c.folder + e.file)), error);
+            auto image = DecodeString(test::ReadFile(test::SharedTestData(c.folder + e.file)), error);
             ASSERT_EQ(image != nullptr, e.loads) << e.file << ": " << error;
             if (!image) {
                 EXPECT_FALSE(error.empty()) << e.file;
@@ -75,7 +75,7 @@ TEST(ImageTest, DamagedJpegsNeverCrash) {
     int seen = 0;
     for (auto& entry : std::filesystem::directory_iterator(test::SharedTestData("jpeg/corrupt"))) {
         std::string error;
-        auto image = DecodeString(test::ReadBinary(entry.path().string()), error);
+        auto image = DecodeString(test::ReadFile(entry.path().string()), error);
         ++seen;
         if (image) {
             EXPECT_GT(image->Width(), 0) << entry.path();
@@ -92,7 +92,7 @@ TEST(ImageTest, DamagedJpegsNeverCrash) {
 TEST(ImageTest, CutFilesAreRefusedAtEveryLength) {
     for (std::string name : {"jpeg/valid/testorig.jpg", "jpeg/valid/testimgari.jpg", "png/pngsuite/basn6a08.png",
                              "png/pngsuite/basi2c16.png"}) {
-        std::string whole = test::ReadBinary(test::SharedTestData(name));
+        std::string whole = test::ReadFile(test::SharedTestData(name));
         ASSERT_GT(whole.size(), 100u) << name;
         std::string error;
         ASSERT_NE(DecodeString(whole, error), nullptr) << name << ": " << error;
@@ -112,7 +112,7 @@ TEST(ImageTest, RefusesOtherFormatsAndOversizePictures) {
     EXPECT_EQ(DecodeString("{\"json\": true}", error), nullptr);
     EXPECT_EQ(error, "not a PNG or JPEG picture");
 
-    std::string png = test::ReadBinary(test::SharedTestData("png/pngsuite/basn6a08.png"));  // 32 x 32
+    std::string png = test::ReadFile(test::SharedTestData("png/pngsuite/basn6a08.png"));  // 32 x 32
     EXPECT_NE(DecodeString(png, error, 32 * 32), nullptr) << error;
     EXPECT_EQ(DecodeString(png, error, 32 * 32 - 1), nullptr);
     EXPECT_NE(error.find("32x32"), std::string::npos) << error;
@@ -137,7 +137,7 @@ TEST(ImageTest, PixelsAreRgbaRowsWithoutPadding) {
     SDL_FreeSurface(surface);
 
     std::string error;
-    auto image = DecodeString(test::ReadBinary(dir / "rgb.png"), error);
+    auto image = DecodeString(test::ReadFile(dir / "rgb.png"), error);
     ASSERT_NE(image, nullptr) << error;
     ASSERT_EQ(image->Width(), 3);
     ASSERT_EQ(image->Height(), 2);

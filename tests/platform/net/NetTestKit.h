@@ -14,20 +14,12 @@
 #include <vector>
 
 #include "platform/net/Downloader.h"
+#include "support/TestFiles.h"
 
 namespace pc::test {
 
 inline std::string SharedTestData(const std::string& relative) {
     return std::string(PC_SHARED_DIR) + "/testdata/" + relative;
-}
-
-inline std::string ReadBinary(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteBinary(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 class ScratchDir {

@@ -12,6 +12,7 @@
 
 #include "platform/services/Log.h"
 #include "platform/services/Trace.h"
+#include "support/TestFiles.h"
 
 namespace pc::test {
 
@@ -70,16 +71,6 @@ inline std::filesystem::path FreshTempDir() {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
-}
-
-inline std::string ReadFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void WriteFile(const std::filesystem::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
 }
 
 inline std::vector<std::string> FileNames(const std::filesystem::path& dir) {
