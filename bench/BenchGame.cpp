@@ -4,8 +4,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <malloc.h>
 
 #include "core/App.h"
 #include "core/GameBoot.h"
@@ -150,19 +148,5 @@ std::vector<DrawItem> BenchGame::CaptureDrawList() {
 
 int BenchGame::ErrorCount() { return g_Errors; }
 std::vector<std::string> BenchGame::FirstErrors() { return g_FirstErrors; }
-
-long BenchGame::StatusKb(const char* field) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(in, line))
-        if (line.rfind(key, 0) == 0) return std::strtol(line.c_str() + key.size(), nullptr, 10);
-    return 0;
-}
-
-long BenchGame::HeapInUseKb() {
-    const struct mallinfo2 m = mallinfo2();
-    return long((m.uordblks + m.hblkhd) / 1024);
-}
 
 }  // namespace pc::bench

@@ -58,11 +58,6 @@ public:
     static int ErrorCount();
     static std::vector<std::string> FirstErrors();
 
-    /// A field of /proc/self/status in kB ("VmRSS", "VmHWM").
-    static long StatusKb(const char* field);
-    /// What the allocator has handed out and not had back, in kB: unlike the resident set, it
-    /// does not move with pages the allocator keeps or returns, so a slow leak shows in it.
-    static long HeapInUseKb();
 };
 
 }  // namespace pc::bench

@@ -13,6 +13,7 @@
 #include "BenchGame.h"
 #include "Benchmarks.h"
 #include "Figures.h"
+#include "platform/services/ProcessMemory.h"
 
 int main(int argc, char** argv) {
     using namespace pc::bench;
@@ -37,8 +38,8 @@ int main(int argc, char** argv) {
     const char* startSection = "Start-up (median of the runs)";
     Figures::Put(startSection, "in-process boot to the end of the first splash frame", "time",
                  Figures::Ms(BenchGame::BootSeconds(), 1));
-    const long bootKb = BenchGame::StatusKb("VmRSS");
-    const long bootHeapKb = BenchGame::HeapInUseKb();
+    const long bootKb = pc::ProcessMemory::StatusKb("VmRSS");
+    const long bootHeapKb = pc::ProcessMemory::HeapInUseKb();
 
     std::vector<std::string> scenes = BenchGame::PlayableScenes();
     // Memory first: the tour starts from a fresh boot, before the other benchmarks load everything.

@@ -8,6 +8,7 @@
 #include "BenchGame.h"
 #include "Benchmarks.h"
 #include "Figures.h"
+#include "platform/services/ProcessMemory.h"
 #include "platform/scene/SceneManager.h"
 
 namespace pc::bench {
@@ -33,11 +34,11 @@ void Tour(benchmark::State& state, std::vector<std::string> scenes) {
                 return;
             }
             Play(5 * BenchGame::Fps);
-            Figures::Put(kSection, "after 5 s in " + scene, "resident", Figures::Kb(BenchGame::StatusKb("VmRSS")));
-            Figures::Put(kSection, "after 5 s in " + scene, "heap in use", Figures::Kb(BenchGame::HeapInUseKb()));
+            Figures::Put(kSection, "after 5 s in " + scene, "resident", Figures::Kb(ProcessMemory::StatusKb("VmRSS")));
+            Figures::Put(kSection, "after 5 s in " + scene, "heap in use", Figures::Kb(ProcessMemory::HeapInUseKb()));
         }
     }
-    Figures::Put(kSection, "peak so far (VmHWM)", "resident", Figures::Kb(BenchGame::StatusKb("VmHWM")));
+    Figures::Put(kSection, "peak so far (VmHWM)", "resident", Figures::Kb(ProcessMemory::StatusKb("VmHWM")));
 }
 
 // The least-squares slope of samples[from..], in kB per round trip.
@@ -71,8 +72,8 @@ void RoundTrips(benchmark::State& state, std::string a, std::string b, int trips
                 return;
             }
             Play(BenchGame::Fps / 2);
-            rss[std::size_t(i)] = double(BenchGame::StatusKb("VmRSS"));
-            heap[std::size_t(i)] = double(BenchGame::HeapInUseKb());
+            rss[std::size_t(i)] = double(ProcessMemory::StatusKb("VmRSS"));
+            heap[std::size_t(i)] = double(ProcessMemory::HeapInUseKb());
             if (i == 1 || i == 10 || i == 25 || i == 50 || i == trips) {
                 const std::string row = "after " + std::to_string(i) + (i == 1 ? " round trip " : " round trips ") + a +
                                         " -> " + b + " -> " + a;
@@ -83,7 +84,7 @@ void RoundTrips(benchmark::State& state, std::string a, std::string b, int trips
     }
     state.counters["rss_kb"] = rss.back();
     state.counters["heap_kb"] = heap.back();
-    Figures::Put(kSection, "peak (VmHWM)", "resident", Figures::Kb(BenchGame::StatusKb("VmHWM")));
+    Figures::Put(kSection, "peak (VmHWM)", "resident", Figures::Kb(ProcessMemory::StatusKb("VmHWM")));
     if (trips < 20) return;
     // From trip 10 on: the first changes fill caches and the allocator's pools.
     const std::string row = "trend from trip 10 to trip " + std::to_string(trips);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "core/App.h"
@@ -25,6 +24,7 @@
 #include "platform/scene/World.h"
 #include "platform/services/AppFacts.h"
 #include "platform/services/Log.h"
+#include "platform/services/ProcessMemory.h"
 #include "platform/services/Trace.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UICamera.h"
@@ -32,16 +32,6 @@
 
 namespace pc {
 namespace {
-
-// One field of /proc/self/status in kB (0 where there is none).
-long StatusKb(const char* field) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(in, line))
-        if (line.rfind(key, 0) == 0) return std::strtol(line.c_str() + key.size(), nullptr, 10);
-    return 0;
-}
 
 std::string Seconds(double s) {
     char buf[32];
@@ -102,7 +92,7 @@ Monkey::Monkey(RunnerHooks hooks, MonkeyOptions options)
         if (level == LogLevel::Error) OnError(std::string(text));
     });
     m_Scene = SceneManager::Get().ActiveSceneName();
-    m_Report.rssStartKb = StatusKb("VmRSS");
+    m_Report.rssStartKb = ProcessMemory::StatusKb("VmRSS");
 }
 
 Monkey::~Monkey() { Log::RemoveListener(m_LogListener); }
@@ -140,7 +130,7 @@ MonkeyReport Monkey::Run() {
         it = m_Down.erase(it);
     }
     Frame();
-    m_Report.rssEndKb = StatusKb("VmRSS");
+    m_Report.rssEndKb = ProcessMemory::StatusKb("VmRSS");
     return m_Report;
 }
 
@@ -446,10 +436,10 @@ void Monkey::Frame() {
     CheckPrince();
     CheckClock();
     if (m_Report.frames % 600 == 0) {
-        m_Report.rssPeakKb = std::max(m_Report.rssPeakKb, StatusKb("VmRSS"));
+        m_Report.rssPeakKb = std::max(m_Report.rssPeakKb, ProcessMemory::StatusKb("VmRSS"));
     }
     const auto sampleEvery = static_cast<long long>(MonkeyReport::RssSampleSeconds / m_Step + 0.5);
-    if (m_Report.frames % sampleEvery == 0) m_Report.rssSamplesKb.push_back(StatusKb("VmRSS"));
+    if (m_Report.frames % sampleEvery == 0) m_Report.rssSamplesKb.push_back(ProcessMemory::StatusKb("VmRSS"));
 }
 
 void Monkey::CheckPrince() {
