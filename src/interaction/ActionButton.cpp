@@ -218,17 +218,7 @@ void ActionButton::OnPress(int pressed) {
 }
 
 void ActionButton::PressBedroom() {
-    Ref<Prince> prince = m_Prince;
-    Ref<GameObject> prop(Owner().Parent());
-    std::function<void()> arrive = BeginAction();
-    auto walk = [prince, prop, arrive] {
-        if (GameObject* p = prop.Get()) WalkPrince(prince, p->Position(), arrive);
-    };
-    IBedroomPrince* bed = FindBedroomPrince(m_Prince.Get());
-    if (bed && bed->CurrentOutfit() != IBedroomPrince::EntryOutfit)
-        bed->ChangeOutfit(IBedroomPrince::EntryOutfit, walk);
-    else
-        walk();
+    WalkInEntryOutfit(BeginAction());
     ResetWardrobeDoors();
 }
 
@@ -244,13 +234,17 @@ void ActionButton::PressCloth() {
 
 void ActionButton::PressExit() {
     Ref<Prince> prince = m_Prince;
-    Ref<GameObject> prop(Owner().Parent());
     std::string event = m_LevelName;
-    auto arrive = [prince, event] {
+    WalkInEntryOutfit([prince, event] {
         AnalyticsEvents::LogEvent(event);
         if (Prince* p = prince.Get()) p->Exit();
-    };
-    auto walk = [prince, prop, arrive] {
+    });
+}
+
+void ActionButton::WalkInEntryOutfit(std::function<void()> arrive) {
+    Ref<Prince> prince = m_Prince;
+    Ref<GameObject> prop(Owner().Parent());
+    auto walk = [prince, prop, arrive = std::move(arrive)] {
         if (GameObject* p = prop.Get()) WalkPrince(prince, p->Position(), arrive);
     };
     IBedroomPrince* bed = FindBedroomPrince(m_Prince.Get());

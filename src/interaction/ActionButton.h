@@ -74,6 +74,9 @@ private:
     void PressBedroom();
     void PressCloth();
     void PressExit();
+    /// Walks the prince to the prop and calls `arrive` there; a bedroom prince in another outfit
+    /// first changes back to the one he came in.
+    void WalkInEntryOutfit(std::function<void()> arrive);
 
     int m_SceneListener = 0;
     int m_DoorStay = 0;
