@@ -27,7 +27,7 @@
 #include "runner/Monkey.h"
 #include "support/ChildProcess.h"
 #include "support/TestFiles.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 namespace pc::test {
 namespace {
@@ -37,10 +37,10 @@ namespace fs = std::filesystem;
 // The game as the executable runs it, in this process, on the cooked content of this build.
 // Nothing is drawn: the software renderer at full size costs more per frame than the whole
 // simulation, and drawing has its own tests and the benchmarks' rendered minute.
-class MonkeySoak : public EngineFixture {
+class MonkeySoak : public GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         static bool installed = false;
         if (!installed) {
             installed = true;
@@ -63,16 +63,9 @@ protected:
         LaunchOptions::Current().headless = true;
     }
     void TearDown() override {
-        Engine::Get().ResetForTests();
-        AudioSystem::Get().Reset();
-        Resources::ClearCache();
-        Time::SetTimeScale(1);
-        LaunchOptions::Current() = LaunchOptions{};
-        AppFacts::ResetForTests();
-        Downloader::Get().SetCacheDir("");
+        GameFixture::TearDown();
         std::error_code ec;
         fs::remove_all(m_Dir, ec);
-        EngineFixture::TearDown();
     }
 
     /// Boots as the executable does, straight into `start` (empty: the splash).
