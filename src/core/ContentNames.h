@@ -25,12 +25,16 @@
 
 #define PC_VIEW_NAMES(X)                 \
     X(App, "App")                        \
-    X(ConfirmView, "Confirm/ConfirmView")
+    X(ConfirmView, "Confirm/ConfirmView") \
+    X(NumLockView, "Lock/NumLockView")   \
+    X(PrivacyChinese, "privacy_chinese") \
+    X(PrivacyEnglish, "privacy_english") \
+    X(ContactUsCn, "contactus_cn")       \
+    X(ContactUsEn, "contactus_en")
 
 // Views whose content another part of the game makes later: code asks for them and copes when they
 // are missing (an error in the log, nothing on screen).
 #define PC_PLANNED_VIEW_NAMES(X)         \
-    X(NumLockView, "Lock/NumLockView")   \
     X(AdView, "Ad/AdView")
 
 #define PC_TEMPLATE_NAMES(X)  \
@@ -106,11 +110,11 @@
     X(Up, "Up")                 \
     X(Down, "Down")             \
     X(PreDown, "PreDown")       \
-    X(UpAfter, "UpAfter")
+    X(UpAfter, "UpAfter")       \
+    X(Shake, "Shake")
 
 // States and parameters of the play scenes' princes and props, planned until those scenes are made.
-#define PC_PLANNED_ANIM_STATE_NAMES(X) \
-    X(Shake, "Shake")
+#define PC_PLANNED_ANIM_STATE_NAMES(X)
 
 #define PC_ANIM_PARAMETER_NAMES(X) \
     X(Walk, "Walk")

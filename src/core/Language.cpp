@@ -11,4 +11,9 @@ bool Language::IsChinese() {
     return tag == "zh" || tag == "zh-Hans" || tag.rfind("zh-Hans-", 0) == 0;
 }
 
+bool Language::IsTraditionalChinese() {
+    const std::string tag = AppFacts::SystemLanguage();
+    return tag == "zh-Hant" || tag.rfind("zh-Hant-", 0) == 0;
+}
+
 }  // namespace pc

@@ -7,6 +7,8 @@ class Language {
 public:
     /// The system language is Chinese or simplified Chinese (traditional Chinese is not).
     static bool IsChinese();
+    /// The system language is traditional Chinese.
+    static bool IsTraditionalChinese();
 };
 
 }  // namespace pc

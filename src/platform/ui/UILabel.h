@@ -21,6 +21,13 @@ public:
     const std::string& FontName() const { return m_Font; }
     void SetFontName(const std::string& font);
 
+    /// Lines start at the left edge instead of being centred.
+    bool LeftAligned() const { return m_LeftAligned; }
+    void SetLeftAligned(bool left);
+    /// Long lines break at words to stay this many UI units wide; 0 breaks only at '\n'.
+    int WrapWidth() const { return m_WrapWidth; }
+    void SetWrapWidth(int width);
+
     Vector2 NaturalSize() const override;
     void Draw() override;
     /// The rendered text (null for empty text or a font that cannot be opened).
@@ -30,6 +37,8 @@ private:
     std::string m_Text;
     int m_FontSize = 24;
     std::string m_Font;
+    bool m_LeftAligned = false;
+    int m_WrapWidth = 0;
     mutable std::shared_ptr<Texture> m_Rendered;
     mutable bool m_Dirty = true;
 };
