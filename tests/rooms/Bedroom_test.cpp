@@ -20,6 +20,7 @@
 #include "rooms/bedroom/BED_Prince.h"
 #include "rooms/bedroom/Bed.h"
 #include "rooms/bedroom/Cat.h"
+#include "rooms/bedroom/EndCloth.h"
 #include "rooms/bedroom/Wash.h"
 #include "rooms/bedroom/Window.h"
 
@@ -251,6 +252,35 @@ TEST_F(BedroomTest, AMissingDressingTemplateGivesThePrinceAndTheHotspotBack) {
     EXPECT_EQ(Button("Wardrobe")->m_ButtonState, ButtonState::Disappear);
     EXPECT_TRUE(m_Wardrobe->m_Close->ActiveSelf());
     EXPECT_TRUE(m_Wardrobe->m_Open->Owner().ActiveSelf());
+}
+
+TEST_F(BedroomTest, TheDressedPrinceWalksOutAtFourAndIsBackAfterAThirdOfASecond) {
+    GameObject& wardrobe = m_Wardrobe->Owner();
+    auto instance = Spawn(json::parse(R"([{"name": "cloth3", "components": [{"type": "EndCloth"}]}])"));
+    instance[0]->SetParent(&wardrobe, false);
+    m_Prince->m_State = PrinceState::Action;
+    m_Prince->Forbid();
+    m_Wardrobe->m_Open->Owner().SetActive(false);
+    Button("Wardrobe")->m_ButtonState = ButtonState::Pressed;
+    Frames(1);
+    instance[0]->SendMessage("PrinceMove");
+    EXPECT_EQ(m_Prince->GetDirection(), Vector3::Left());
+    // From x = 0 to the out position at x = -2: half a second at 4 units a second.
+    Seconds(0.45);
+    EXPECT_GT(m_PrinceGo->Position().x, -2 + 0.05f);
+    Seconds(0.1);
+    EXPECT_FLOAT_EQ(m_PrinceGo->Position().x, -2);
+    instance[0]->SendMessage("PrinceActionEnd");
+    EXPECT_EQ(Button("Wardrobe")->m_ButtonState, ButtonState::Disappear);
+    EXPECT_TRUE(m_Wardrobe->m_Open->Owner().ActiveSelf());
+    Seconds(0.28);
+    EXPECT_EQ(m_Prince->m_State, PrinceState::Action);
+    EXPECT_EQ(RoomFixture::Instances(wardrobe, "cloth3"), 1);
+    Seconds(0.04);
+    EXPECT_EQ(m_Prince->m_State, PrinceState::Control);
+    EXPECT_TRUE(m_Prince->m_Renderer->Enabled());
+    Frames(1);
+    EXPECT_EQ(RoomFixture::Instances(wardrobe, "cloth3"), 0);
 }
 
 // ---------------------------------------------------------------- window
