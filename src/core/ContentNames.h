@@ -8,14 +8,14 @@
     X(Title, "title")     \
     X(Stable, "stable")   \
     X(Logo, "logo")       \
-    X(Select, "select")
+    X(Select, "select")   \
+    X(Bedroom, "bedroom")
 
 // Scenes the map leads to whose content is still being made: the validator warns about them
 // instead of failing.
 #define PC_PLANNED_SCENE_NAMES(X) \
     X(Kitchen, "kitchenexp")      \
     X(Armour, "armour")           \
-    X(Bedroom, "bedroom")         \
     X(Archery, "archery")         \
     X(Hunting, "hunting")
 
@@ -44,7 +44,18 @@
     X(DogBall2, "dogball2")   \
     X(HorseEat, "horseeat")   \
     X(HorseWash, "horsewash") \
-    X(KickOver, "kickover")
+    X(KickOver, "kickover")   \
+    X(ChangeEffect, "changeeffect") \
+    X(Wash, "wash")                 \
+    X(EnterCloth0, "entercloth0")   \
+    X(EnterCloth1, "entercloth1")   \
+    X(EnterCloth2, "entercloth2")   \
+    X(EnterCloth3, "entercloth3")   \
+    X(EnterCloth4, "entercloth4")   \
+    X(Kitchen, "kitchen")           \
+    X(Cloth2, "cloth2")             \
+    X(Cloth3, "cloth3")             \
+    X(Cloth4, "cloth4")
 
 #define PC_SOUND_NAMES(X)                       \
     X(TessarinIdea, "tessarin_idea")            \
@@ -71,7 +82,8 @@
     X(MapStageClick, "Stage_click")             \
     X(WaterDown, "water_down")                  \
     X(WoodHit, "wood_hit")                      \
-    X(ShakeLoop, "shake_loop")
+    X(ShakeLoop, "shake_loop")                  \
+    X(SnoringLoop, "snoring_loop")
 
 // Sounds code plays whose recipe is not made yet (nothing is heard until it is).
 #define PC_PLANNED_SOUND_NAMES(X) \
@@ -111,13 +123,23 @@
     X(Down, "Down")             \
     X(PreDown, "PreDown")       \
     X(UpAfter, "UpAfter")       \
-    X(Shake, "Shake")
+    X(Shake, "Shake")               \
+    X(GoToBed, "GoToBed")           \
+    X(WakeUp, "WakeUp")             \
+    X(OpenWindow, "OpenWindow")     \
+    X(CloseWindow, "CloseWindow")   \
+    X(Open, "Open")                 \
+    X(Close, "Close")               \
+    X(Bird, "Bird")                 \
+    X(Disturb, "Disturb")           \
+    X(End, "End")
 
 // States and parameters of the play scenes' princes and props, planned until those scenes are made.
 #define PC_PLANNED_ANIM_STATE_NAMES(X)
 
 #define PC_ANIM_PARAMETER_NAMES(X) \
-    X(Walk, "Walk")
+    X(Walk, "Walk")                \
+    X(Cloth, "Cloth")
 
 #define PC_PLANNED_ANIM_PARAMETER_NAMES(X)
 

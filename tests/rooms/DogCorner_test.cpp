@@ -64,12 +64,7 @@ protected:
     }
 
     /// The instances of a template under the corner (they are named after their template).
-    int Instances(const std::string& name) const {
-        int n = 0;
-        for (const auto& child : m_Corner->Children())
-            if (child->Name() == name && !child->IsDestroying()) ++n;
-        return n;
-    }
+    int Instances(const std::string& name) const { return RoomFixture::Instances(*m_Corner, name); }
 
     void ExpectPrinceBack() const {
         EXPECT_EQ(m_Prince->m_State, PrinceState::Control);

@@ -62,4 +62,11 @@ void RoomFixture::GivePicture(GameObject& go, float width, float height) {
     renderer->SetTexture(Texture::FromPixels(w, h, pixels.data(), "test picture"));
 }
 
+int RoomFixture::Instances(const GameObject& parent, const std::string& name) {
+    int n = 0;
+    for (const auto& child : parent.Children())
+        if (child->Name() == name && !child->IsDestroying()) ++n;
+    return n;
+}
+
 }  // namespace pc::test

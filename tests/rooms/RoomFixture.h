@@ -29,6 +29,8 @@ protected:
     /// Gives the object's sprite renderer a plain picture of that size in world units, so it
     /// can be seen (and stop being seen) by the camera.
     static void GivePicture(GameObject& go, float width, float height);
+    /// The live instances of a template under `parent` (instances are named after their template).
+    static int Instances(const GameObject& parent, const std::string& name);
 
 private:
     std::vector<std::shared_ptr<const Document>> m_Docs;

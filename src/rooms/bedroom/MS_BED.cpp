@@ -1,0 +1,7 @@
+#include "rooms/bedroom/MS_BED.h"
+
+namespace pc {
+
+PC_REGISTER(MS_BED) {}
+
+}  // namespace pc
