@@ -12,11 +12,13 @@ namespace pc {
 
 class Collider2D;
 class SEL_Prince;
+class TapAnswer;
 
 /// A door button of the castle map: the stairs, the rope basket, a room or a field. Hidden until
 /// the prince walks into its trigger area; then it fades in and pulses. A tap sends him on the
 /// matching sequence and, for the rooms, loads the room 1.5 s later. While he is on a sequence
-/// every visible door hides.
+/// every visible door hides. While the button is hidden, a tap on the door's sign gets a small
+/// answer (a TapAnswer on the button, revealing it for a moment) and starts nothing.
 class SEL_Button : public Component {
     PC_COMPONENT(SEL_Button, Component)
 public:
@@ -49,6 +51,7 @@ public:
 
 private:
     Collider2D* ButtonCollider() const;
+    void MakeSign(GameObject& button);
     void RunPrinceOperation(SEL_Prince& prince) const;
 
     // The pulse as the content set it: the press bounce borrows the same scale tween and leaves
@@ -63,6 +66,7 @@ private:
         bool ignoreTimeScale = true;
     };
     PulseSettings m_Pulse;
+    Ref<TapAnswer> m_Sign;
 };
 
 }  // namespace pc

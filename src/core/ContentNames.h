@@ -67,7 +67,8 @@
     X(MapStageClick, "Stage_click")             \
     X(WaterDown, "water_down")                  \
     X(WoodHit, "wood_hit")                      \
-    X(ShakeLoop, "shake_loop")
+    X(ShakeLoop, "shake_loop")                  \
+    X(SoftTap, "soft_tap")
 
 // Sounds code plays whose recipe is not made yet (nothing is heard until it is).
 #define PC_PLANNED_SOUND_NAMES(X) \

@@ -1,5 +1,7 @@
 #include "castle_map/SEL_Button.h"
 
+#include <algorithm>
+
 #include "castle_map/MS_SEL.h"
 #include "castle_map/MapFixture.h"
 #include "castle_map/SEL_Prince.h"
@@ -100,6 +102,41 @@ TEST_F(MapDoorTest, APressedRoomDoorStaysHalfASecondBouncesAndLoadsTheRoomAfterO
     Seconds(0.15);
     EXPECT_GT(FadeScene::Alpha(), 0);
     ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "stable"; }, 5));
+}
+
+TEST_F(MapDoorTest, ATapOnAHiddenDoorsSignAnswersSoftlyAndStartsNothing) {
+    WriteEmptyBundle("stable");
+    OpenMapAndFinishOpening();
+    PutPrinceAt(-30);
+    Seconds(0.3);
+    ASSERT_EQ(Alpha("StableDoor"), 0);
+    const float restScale = ButtonOf("StableDoor").LocalScale().x;
+    TapButton("StableDoor");
+    EXPECT_EQ(EventCount("sound", "soft_tap"), 1);
+    EXPECT_EQ(EventCount("sound", "Stage_click"), 0);
+    float brightest = 0, largest = 0;
+    for (int i = 0; i < 24; ++i) {
+        brightest = std::max(brightest, Alpha("StableDoor"));
+        largest = std::max(largest, ButtonOf("StableDoor").LocalScale().x);
+        Frames(1);
+    }
+    EXPECT_GT(brightest, 0.9f) << "the sign's twin shows for the bounce";
+    EXPECT_GT(largest, restScale * 1.05f) << "and bounces";
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(Alpha("StableDoor"), 0) << "then hides again";
+    EXPECT_FLOAT_EQ(ButtonOf("StableDoor").LocalScale().x, restScale);
+    EXPECT_FALSE(Door("StableDoor").m_Pressed);
+    EXPECT_EQ(Prince().m_FloorState, FloorState::FirstFloor);
+    EXPECT_FALSE(App::Instance().Loading().IsLoading());
+    EXPECT_EQ(ActiveScene(), "select");
+
+    // Once he stands there the door takes the tap for real.
+    PutPrinceAt(1);
+    Seconds(0.3);
+    TapButton("StableDoor");
+    EXPECT_TRUE(Door("StableDoor").m_Pressed);
+    EXPECT_EQ(EventCount("sound", "soft_tap"), 1);
+    EXPECT_FLOAT_EQ(Alpha("StableDoor"), 1);
 }
 
 TEST_F(MapDoorTest, PressingADoorDuringAFloorChangeDoesNothing) {
