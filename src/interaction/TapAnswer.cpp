@@ -38,8 +38,8 @@ void TapAnswer::Start() {
         Log::Warning("TapAnswer on \"" + Owner().Path() + "\": no picture, box or m_Size; taps cannot reach it");
         return;
     }
+    // Untagged: a finger held on an animal walks the prince there as before.
     GameObject* tap = GameObject::Create("Tap", GetGameObject());
-    tap->SetTag(names::tag::Prop);
     tap->SetLocalPosition({0, 0, 0});
     auto* box = tap->AddComponent<BoxCollider2D>();
     box->SetIsTrigger(true);

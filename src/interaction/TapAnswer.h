@@ -14,7 +14,8 @@ namespace pc {
 /// object, so that a child sees the game heard him. It starts no action and changes nothing else.
 ///
 /// Put it on the animal or prop that has the picture: `{"type": "TapAnswer"}`. At start it gives
-/// the object a child "Tap" (tag "Prop", a trigger the size of the picture, a TapArea) that the
+/// the object a child "Tap" (a trigger the size of the picture and a TapArea, untagged so that a
+/// finger held there still walks the prince as before) that the
 /// touch dispatcher hits only where nothing else takes the tap: the object's own colliders and
 /// every picture drawn above win. A tap that a hot-spot catches while it does not show is passed
 /// on here too (AnswerAt). Switched off, it does not answer: an owner that gives the object real

@@ -76,7 +76,7 @@ TEST_F(TapAnswerTest, ATapBesideAnyHotSpotReachesTheAnimalThroughItsOwnTapArea) 
     EXPECT_GT(TapAndWatch(ScreenOf(Dog())), 1.05f);
     EXPECT_EQ(SoundCount("soft_tap"), 1);
     Seconds(0.6);
-    EXPECT_EQ(ThePrince()->Owner().Position(), princeAt);
+    EXPECT_NEAR(ThePrince()->Owner().Position().x, princeAt.x, 0.1) << "no more walk than any tap's frame";
     // Next to the picture: nothing answers there.
     Tap(ScreenOf(Vector3{3.2f, -2, 0}));
     Seconds(0.6);
