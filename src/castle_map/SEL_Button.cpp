@@ -73,6 +73,7 @@ void SEL_Button::Start() {
     }
     SetPictureAlpha(button, 0);
     MakeSign(*button);
+    MakeReadyGlow(*button);
 
     MS_SEL* map = App::Instance().SceneAs<MS_SEL>();
     GameObject* princeObject = map ? map->m_Prince.Get() : nullptr;
@@ -111,11 +112,29 @@ void SEL_Button::MakeSign(GameObject& button) {
     m_Sign = answer;
 }
 
+void SEL_Button::MakeReadyGlow(GameObject& button) {
+    // The shown button is the twin of the painted sign: a glow behind it tells that it is ready.
+    const auto* picture = button.GetComponent<SpriteRenderer>();
+    GameObject* glow = GameObject::Create("Ready", &button);
+    glow->SetLocalPosition({0, 0, 0});
+    auto* sprite = glow->AddComponent<SpriteRenderer>();
+    sprite->SetSprite(ReadyGlowSprite);
+    sprite->SetSortingLayerName(picture ? picture->SortingLayerName() : "Default");
+    sprite->SetSortingOrder((picture ? picture->SortingOrder() : 0) - 1);
+    sprite->SetAlpha(0);
+    m_Glow = glow;
+}
+
+void SEL_Button::FadeGlow(float alpha) {
+    if (GameObject* glow = m_Glow.Get()) TweenAlpha::Begin(glow, FadeSeconds, alpha);
+}
+
 void SEL_Button::ShowButton() {
     GameObject* button = m_Button.Get();
     if (!button) return;
     if (TapAnswer* sign = m_Sign.Get()) sign->SetEnabled(false);
     TweenAlpha::Begin(button, FadeSeconds, 1);
+    FadeGlow(1);
     if (Collider2D* c = ButtonCollider()) c->SetEnabled(true);
     if (TweenScale* pulse = m_PulseTween.Get()) {
         if (m_Pulse.known) {
@@ -137,6 +156,7 @@ void SEL_Button::HideButton() {
     if (Collider2D* c = ButtonCollider()) c->SetEnabled(false);
     if (TapAnswer* sign = m_Sign.Get()) sign->SetEnabled(true);
     if (GameObject* button = m_Button.Get()) TweenAlpha::Begin(button, FadeSeconds, 0);
+    FadeGlow(0);
     if (TweenScale* pulse = m_PulseTween.Get()) pulse->SetEnabled(false);
 }
 
@@ -160,6 +180,7 @@ void SEL_Button::OnButtonPress(bool pressed) {
             SEL_Button* b = self.Get();
             if (!b) return;
             if (GameObject* button = b->m_Button.Get()) TweenAlpha::Begin(button, FadeSeconds, 0);
+            b->FadeGlow(0);
             if (TweenScale* pulse = b->m_PulseTween.Get()) pulse->SetEnabled(false);
             b->m_Pressed = false;
         },

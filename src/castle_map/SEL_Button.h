@@ -26,6 +26,8 @@ public:
     /// A pressed button stays this long before it fades.
     static constexpr float PressedSeconds = 0.5f;
     static constexpr float RoomLoadDelay = 1.5f;
+    /// Drawn behind the shown button (child "Ready"), so that it reads apart from the painted sign.
+    static constexpr const char* ReadyGlowSprite = "map/btn_ready";
 
     ButtonType m_ButtonType = ButtonType::Stairs;
     /// The button object: its picture, its collider and its pulse.
@@ -52,6 +54,8 @@ public:
 private:
     Collider2D* ButtonCollider() const;
     void MakeSign(GameObject& button);
+    void MakeReadyGlow(GameObject& button);
+    void FadeGlow(float alpha);
     void RunPrinceOperation(SEL_Prince& prince) const;
 
     // The pulse as the content set it: the press bounce borrows the same scale tween and leaves
@@ -67,6 +71,7 @@ private:
     };
     PulseSettings m_Pulse;
     Ref<TapAnswer> m_Sign;
+    Ref<GameObject> m_Glow;
 };
 
 }  // namespace pc
