@@ -8,6 +8,7 @@
 #include "core/MgrLoading.h"
 #include "core/MgrTool.h"
 #include "interaction/Collider2DEvent.h"
+#include "interaction/TapAnswer.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/Log.h"
@@ -71,6 +72,8 @@ void SEL_Button::Start() {
         pulse->SetEnabled(false);
     }
     SetPictureAlpha(button, 0);
+    MakeSign(*button);
+    MakeReadyGlow(*button);
 
     MS_SEL* map = App::Instance().SceneAs<MS_SEL>();
     GameObject* princeObject = map ? map->m_Prince.Get() : nullptr;
@@ -99,10 +102,39 @@ void SEL_Button::Start() {
         this);
 }
 
+void SEL_Button::MakeSign(GameObject& button) {
+    // The door's sign is painted on the map and the button is its twin. While the button is
+    // hidden, a tap there bounces the twin into sight for a moment with a soft sound, and starts
+    // nothing.
+    TapAnswer* answer = button.GetComponent<TapAnswer>();
+    if (!answer) answer = button.AddComponent<TapAnswer>();
+    answer->m_Reveal = true;
+    m_Sign = answer;
+}
+
+void SEL_Button::MakeReadyGlow(GameObject& button) {
+    // The shown button is the twin of the painted sign: a glow behind it tells that it is ready.
+    const auto* picture = button.GetComponent<SpriteRenderer>();
+    GameObject* glow = GameObject::Create("Ready", &button);
+    glow->SetLocalPosition({0, 0, 0});
+    auto* sprite = glow->AddComponent<SpriteRenderer>();
+    sprite->SetSprite(ReadyGlowSprite);
+    sprite->SetSortingLayerName(picture ? picture->SortingLayerName() : "Default");
+    sprite->SetSortingOrder((picture ? picture->SortingOrder() : 0) - 1);
+    sprite->SetAlpha(0);
+    m_Glow = glow;
+}
+
+void SEL_Button::FadeGlow(float alpha) {
+    if (GameObject* glow = m_Glow.Get()) TweenAlpha::Begin(glow, FadeSeconds, alpha);
+}
+
 void SEL_Button::ShowButton() {
     GameObject* button = m_Button.Get();
     if (!button) return;
+    if (TapAnswer* sign = m_Sign.Get()) sign->SetEnabled(false);
     TweenAlpha::Begin(button, FadeSeconds, 1);
+    FadeGlow(1);
     if (Collider2D* c = ButtonCollider()) c->SetEnabled(true);
     if (TweenScale* pulse = m_PulseTween.Get()) {
         if (m_Pulse.known) {
@@ -122,7 +154,9 @@ void SEL_Button::ShowButton() {
 
 void SEL_Button::HideButton() {
     if (Collider2D* c = ButtonCollider()) c->SetEnabled(false);
+    if (TapAnswer* sign = m_Sign.Get()) sign->SetEnabled(true);
     if (GameObject* button = m_Button.Get()) TweenAlpha::Begin(button, FadeSeconds, 0);
+    FadeGlow(0);
     if (TweenScale* pulse = m_PulseTween.Get()) pulse->SetEnabled(false);
 }
 
@@ -146,6 +180,7 @@ void SEL_Button::OnButtonPress(bool pressed) {
             SEL_Button* b = self.Get();
             if (!b) return;
             if (GameObject* button = b->m_Button.Get()) TweenAlpha::Begin(button, FadeSeconds, 0);
+            b->FadeGlow(0);
             if (TweenScale* pulse = b->m_PulseTween.Get()) pulse->SetEnabled(false);
             b->m_Pressed = false;
         },

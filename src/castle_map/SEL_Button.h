@@ -12,11 +12,13 @@ namespace pc {
 
 class Collider2D;
 class SEL_Prince;
+class TapAnswer;
 
 /// A door button of the castle map: the stairs, the rope basket, a room or a field. Hidden until
 /// the prince walks into its trigger area; then it fades in and pulses. A tap sends him on the
 /// matching sequence and, for the rooms, loads the room 1.5 s later. While he is on a sequence
-/// every visible door hides.
+/// every visible door hides. While the button is hidden, a tap on the door's sign gets a small
+/// answer (a TapAnswer on the button, revealing it for a moment) and starts nothing.
 class SEL_Button : public Component {
     PC_COMPONENT(SEL_Button, Component)
 public:
@@ -24,6 +26,8 @@ public:
     /// A pressed button stays this long before it fades.
     static constexpr float PressedSeconds = 0.5f;
     static constexpr float RoomLoadDelay = 1.5f;
+    /// Drawn behind the shown button (child "Ready"), so that it reads apart from the painted sign.
+    static constexpr const char* ReadyGlowSprite = "map/btn_ready";
 
     ButtonType m_ButtonType = ButtonType::Stairs;
     /// The button object: its picture, its collider and its pulse.
@@ -49,6 +53,9 @@ public:
 
 private:
     Collider2D* ButtonCollider() const;
+    void MakeSign(GameObject& button);
+    void MakeReadyGlow(GameObject& button);
+    void FadeGlow(float alpha);
     void RunPrinceOperation(SEL_Prince& prince) const;
 
     // The pulse as the content set it: the press bounce borrows the same scale tween and leaves
@@ -63,6 +70,8 @@ private:
         bool ignoreTimeScale = true;
     };
     PulseSettings m_Pulse;
+    Ref<TapAnswer> m_Sign;
+    Ref<GameObject> m_Glow;
 };
 
 }  // namespace pc

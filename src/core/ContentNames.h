@@ -83,7 +83,8 @@
     X(WaterDown, "water_down")                  \
     X(WoodHit, "wood_hit")                      \
     X(ShakeLoop, "shake_loop")                  \
-    X(SnoringLoop, "snoring_loop")
+    X(SnoringLoop, "snoring_loop") \
+    X(SoftTap, "soft_tap")
 
 // Sounds code plays whose recipe is not made yet (nothing is heard until it is).
 #define PC_PLANNED_SOUND_NAMES(X) \

@@ -46,45 +46,64 @@ Routine MgrBundle::DownloadSteps(Ref<MgrBundle> self, std::string name,
     if (!self) co_return;
     if (!download->Ok()) {
         Log::Error(download->Error());
-    } else if (!self->HasBundle(name)) {
-        if (auto bundle = AssetBundle::FromBytes(download->Text(), url)) {
-            if (fetched) *fetched = bundle;
-            self->m_Bundles[name] = std::move(bundle);
+    } else if (auto parsed = AssetBundle::FromBytes(download->Text(), url)) {
+        if (self->HasBundle(name)) {
+            if (fetched) *fetched = std::move(parsed);
+        } else {
+            if (fetched) *fetched = std::make_shared<AssetBundle>(parsed->Label(), parsed->Source());
+            self->m_Bundles[name] = std::move(parsed);
         }
-    } else if (fetched) {
-        *fetched = AssetBundle::FromBytes(download->Text(), url);
     }
     download.reset();
 }
 
-Routine MgrBundle::LoadAsset(std::string bundle, std::string asset, AssetCallback callback) {
-    return LoadSteps(this, std::move(bundle), std::move(asset), std::move(callback), false);
+Routine MgrBundle::LoadAsset(std::string bundle, std::string asset, AssetCallback callback, FailCallback failed) {
+    return LoadSteps(this, std::move(bundle), std::move(asset), std::move(callback), std::move(failed), false);
 }
 
-Routine MgrBundle::LoadAssetAsync(std::string bundle, std::string asset, AssetCallback callback) {
-    return LoadSteps(this, std::move(bundle), std::move(asset), std::move(callback), true);
+Routine MgrBundle::LoadAssetAsync(std::string bundle, std::string asset, AssetCallback callback,
+                                  FailCallback failed) {
+    return LoadSteps(this, std::move(bundle), std::move(asset), std::move(callback), std::move(failed), true);
+}
+
+std::shared_ptr<AssetBundle> MgrBundle::Claim(const std::string& name) {
+    auto it = m_Bundles.find(name);
+    if (it == m_Bundles.end()) return nullptr;
+    std::shared_ptr<AssetBundle> held = std::move(it->second);
+    m_Bundles.erase(it);
+    return held && held->IsLoaded() ? held : nullptr;
 }
 
 Routine MgrBundle::LoadSteps(Ref<MgrBundle> self, std::string bundle, std::string asset, AssetCallback callback,
-                             bool async) {
+                             FailCallback failed, bool async) {
+    auto fail = [&failed] {
+        if (failed) Guarded("MgrBundle.LoadAsset failure callback", failed);
+    };
     if (!self) co_return;
-    if (auto it = self->m_Bundles.find(bundle); it != self->m_Bundles.end()) {
-        std::shared_ptr<AssetBundle> held = it->second;
-        std::shared_ptr<Prefab> loaded = held->LoadAsset(asset);
-        if (async) co_await NextFrame();
-        if (!loaded) Log::Error("MgrBundle: bundle \"" + bundle + "\" holds no asset \"" + asset + "\"");
-        else if (callback) Guarded("MgrBundle.LoadAsset callback", [&] { callback(loaded); });
-        if (self) self->UnloadBundle(bundle, false);
+    std::shared_ptr<AssetBundle> source = self->Claim(bundle);
+    if (!source) {
+        auto fetched = std::make_shared<std::shared_ptr<AssetBundle>>();
+        co_await self->RunHere(DownloadSteps(self, bundle, fetched));
+        if (!self) co_return;
+        // Two requests for one bundle at once: whichever looks first takes the held copy, and the
+        // other falls back on the handle it downloaded itself.
+        source = self->Claim(bundle);
+        if (!source && *fetched && (*fetched)->IsLoaded()) source = *fetched;
+        if (!source) {
+            fail();  // the download's error is logged already
+            co_return;
+        }
+    }
+    std::shared_ptr<Prefab> loaded = source->LoadAsset(asset);
+    if (async) co_await NextFrame();
+    if (!loaded) {
+        Log::Error("MgrBundle: bundle \"" + bundle + "\" holds no asset \"" + asset + "\"");
+        source->Unload(false);
+        fail();
         co_return;
     }
-    auto fetched = std::make_shared<std::shared_ptr<AssetBundle>>();
-    co_await self->RunHere(DownloadSteps(self, bundle, fetched));
-    if (!self) co_return;
-    // Two requests for one bundle at once: the first to finish takes its asset and releases the
-    // bundle before the second looks, so the second uses the copy it downloaded itself.
-    if (!self->HasBundle(bundle) && *fetched) self->m_Bundles[bundle] = *fetched;
-    if (!self->HasBundle(bundle)) co_return;
-    co_await self->RunHere(LoadSteps(self, bundle, asset, std::move(callback), async));
+    if (callback) Guarded("MgrBundle.LoadAsset callback", [&] { callback(loaded); });
+    source->Unload(false);  // released; the objects made from it stay
 }
 
 void MgrBundle::UnloadBundle(const std::string& name, bool unloadAllLoadedObjects) {

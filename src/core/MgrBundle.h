@@ -22,6 +22,8 @@ class MgrBundle : public Component {
 public:
     static constexpr const char* BundleExtension = ".unity3d";
     using AssetCallback = std::function<void(std::shared_ptr<Prefab>)>;
+    /// Told when the asset cannot be had (the bundle failed to come, or lacks the asset).
+    using FailCallback = std::function<void()>;
 
     /// "file://" + streaming assets + "/" (the streaming path + "/" alone on Android).
     static std::string BundleRootFor(bool android);
@@ -35,10 +37,11 @@ public:
     /// Downloads the bundle file and holds it; a failed download logs its error text.
     Routine DownloadBundle(std::string name);
     /// Makes sure the bundle is held, passes the asset to the callback (not called when the
-    /// bundle or the asset cannot be had), then releases the bundle.
-    Routine LoadAsset(std::string bundle, std::string asset, AssetCallback callback);
+    /// bundle or the asset cannot be had; `failed` is, after the error is logged), then releases
+    /// the bundle. Requests for one bundle at any spacing each get their asset.
+    Routine LoadAsset(std::string bundle, std::string asset, AssetCallback callback, FailCallback failed = {});
     /// LoadAsset with the asset's load awaited (it arrives a frame later).
-    Routine LoadAssetAsync(std::string bundle, std::string asset, AssetCallback callback);
+    Routine LoadAssetAsync(std::string bundle, std::string asset, AssetCallback callback, FailCallback failed = {});
 
     void UnloadBundle(const std::string& name, bool unloadAllLoadedObjects);
     void UnloadAllBundles(bool unloadAllLoadedObjects);
@@ -47,11 +50,15 @@ public:
     void Start() override;
 
 private:
-    /// `fetched` receives the downloaded bundle, even when another request got the name first.
+    /// `fetched` receives a handle of its own on the downloaded bundle, never the held one:
+    /// another request may take the held one and release it before this one looks.
     static Routine DownloadSteps(Ref<MgrBundle> self, std::string name,
                                  std::shared_ptr<std::shared_ptr<AssetBundle>> fetched = nullptr);
     static Routine LoadSteps(Ref<MgrBundle> self, std::string bundle, std::string asset, AssetCallback callback,
-                             bool async);
+                             FailCallback failed, bool async);
+    /// Takes the held bundle of that name out of the table (null when none is held), so that no
+    /// other request can use it once this one has started to take its asset.
+    std::shared_ptr<AssetBundle> Claim(const std::string& name);
     /// Starts the routine on this component and waits for it from the caller's routine.
     detail::WaitAwaiter RunHere(Routine routine);
 

@@ -113,7 +113,9 @@ void MgrLoading::CleanUpOldScene() {
 
 Routine MgrLoading::LoadingRoutine(std::string name, float delay) {
     LoadingFlag done{this, &m_IsLoading, &m_Download};
-    const std::string url = m_BundleRoot + name + MgrBundle::BundleExtension;
+    // Where a scene that cannot be had sends the child back to (the castle map for a room).
+    const std::string from = SceneManager::Get().ActiveSceneName();
+    std::string url = m_BundleRoot + name + MgrBundle::BundleExtension;
     StartFetch(url, true);
     co_await WaitForSeconds(delay);
 
@@ -125,19 +127,38 @@ Routine MgrLoading::LoadingRoutine(std::string name, float delay) {
     co_await WaitDone(loading);
 
     FadeScene::FadeIn();
-    if (!m_Download) StartFetch(url, true);
-    co_await WaitDone(m_Download);
-
-    std::shared_ptr<AssetBundle> bundle;
-    if (!m_Download->Ok()) Log::Error(m_Download->Error());
-    else bundle = AssetBundle::FromBytes(m_Download->Text(), url);  // a bad bundle logs its error
-    if (bundle) {
-        FadeScene::FadeOut();
-        std::shared_ptr<AsyncOperation> scene = SceneManager::Get().LoadSceneAsync(name);
-        co_await WaitDone(scene);
-        FadeScene::FadeIn();
-        bundle->Unload(false);
+    std::string target = name;
+    for (;;) {
+        // A built-in scene to go back to needs no bundle.
+        const bool builtIn = target != name && SceneManager::Get().IsBuiltIn(target);
+        std::shared_ptr<AssetBundle> bundle;
+        if (!builtIn) {
+            if (!m_Download) StartFetch(url, true);
+            co_await WaitDone(m_Download);
+            if (!m_Download->Ok()) Log::Error(m_Download->Error());
+            else bundle = AssetBundle::FromBytes(m_Download->Text(), url);  // a bad bundle logs its error
+        }
+        if (bundle || builtIn) {
+            FadeScene::FadeOut();
+            std::shared_ptr<AsyncOperation> scene = SceneManager::Get().LoadSceneAsync(target);
+            co_await WaitDone(scene);
+            FadeScene::FadeIn();
+            if (bundle) bundle->Unload(false);
+            if (SceneManager::Get().ActiveSceneName() == target) co_return;
+            Log::Error("MgrLoading: the scene \"" + target + "\" could not be opened from " + url);
+        }
+        // Once only: a way back that fails too leaves the child on "Loading", where the back key
+        // still leads out.
+        if (target != name || !CanReturn(from, name)) co_return;
+        Log::Warning("MgrLoading: \"" + name + "\" could not be loaded; back to \"" + from + "\"");
+        target = from;
+        url = m_BundleRoot + from + MgrBundle::BundleExtension;
+        m_Download.reset();
     }
+}
+
+bool MgrLoading::CanReturn(const std::string& from, const std::string& to) {
+    return !from.empty() && from != names::scene::Loading && from != to;
 }
 
 Routine MgrLoading::DirectRoutine(std::string name, float delay) {

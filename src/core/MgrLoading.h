@@ -12,7 +12,8 @@ class DownloadRequest;
 
 /// Changes scenes. LoadScene fades to white, cleans up the old scene, shows the built-in
 /// "Loading" scene while the scene's bundle (<streaming>/<name>.unity3d) arrives, then fades
-/// again into the new scene. LoadSceneDirect (splash -> logo -> title) skips "Loading" and the
+/// again into the new scene; when that scene's bundle is missing or damaged, the error is logged
+/// and it goes back, under the fade, to the scene the request came from. LoadSceneDirect (splash -> logo -> title) skips "Loading" and the
 /// clean-up. One load at a time: a request while one runs is ignored.
 class MgrLoading : public Component {
     PC_COMPONENT(MgrLoading, Component)
@@ -43,6 +44,8 @@ private:
     Routine LoadingRoutine(std::string name, float delay);
     Routine DirectRoutine(std::string name, float delay);
     void StartFetch(const std::string& url, bool cached);
+    /// Whether a failed load into `to` may go back to `from` (not to "Loading", nor to itself).
+    static bool CanReturn(const std::string& from, const std::string& to);
 
     std::string m_BundleRoot;
     std::shared_ptr<DownloadRequest> m_Download;

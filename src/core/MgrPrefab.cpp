@@ -23,24 +23,31 @@ namespace pc {
 
 PC_REGISTER(MgrPrefab) {}
 
-void MgrPrefab::LoadTemplate(GameObject* parent, const std::string& name, ObjectCallback callback) {
+void MgrPrefab::LoadTemplate(GameObject* parent, const std::string& name, ObjectCallback callback,
+                             std::function<void()> failed) {
     Ref<GameObject> parentRef(parent);
     const bool hasParent = parent != nullptr;
     StartRoutine(App::Instance().Bundle().LoadAsset(
-        name, name, [parentRef, hasParent, name, callback](std::shared_ptr<Prefab> prefab) {
+        name, name,
+        [parentRef, hasParent, name, callback, failed](std::shared_ptr<Prefab> prefab) {
             if (hasParent && !parentRef) {
                 Log::Warning("MgrPrefab.LoadTemplate: the parent of \"" + name + "\" is gone; nothing is made");
+                if (failed) failed();
                 return;
             }
             GameObject* go = prefab->Instantiate(nullptr);
-            if (!go) return;
+            if (!go) {
+                if (failed) failed();
+                return;
+            }
             if (GameObject* p = parentRef.Get()) {
                 const Vector3 stored = go->Position();
                 go->SetParent(p, true);
                 go->SetLocalPosition(stored);
             }
             if (callback) callback(go);
-        }));
+        },
+        failed));
 }
 
 void MgrPrefab::DestroyLater(GameObject* go, float delay) {

@@ -21,8 +21,10 @@ public:
     /// Asynchronous: takes the template `name` out of the bundle `name`, makes a copy and, with a
     /// parent, puts it under the parent with the template's stored position as its local one;
     /// then calls the callback. Nothing is made (and no callback runs) when the template cannot be
-    /// had, or when the given parent is gone by the time the template arrives.
-    void LoadTemplate(GameObject* parent, const std::string& name, ObjectCallback callback);
+    /// had, or when the given parent is gone by the time the template arrives; then `failed` runs
+    /// instead (after the error is logged), so that the caller can be used again.
+    void LoadTemplate(GameObject* parent, const std::string& name, ObjectCallback callback,
+                      std::function<void()> failed = {});
     /// Destroys the object at the end of this frame (delay 0) or after the delay, then reclaims
     /// unused assets. A scene change through the loading scene cancels a pending one.
     void DestroyLater(GameObject* go, float delay);

@@ -1,6 +1,7 @@
 #include "interaction/ActionButton.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/AnalyticsEvents.h"
 #include "core/App.h"
@@ -11,6 +12,9 @@
 #include "interaction/IBedroomPrince.h"
 #include "interaction/IBedroomWardrobe.h"
 #include "interaction/Prince.h"
+#include "interaction/TapAnswer.h"
+#include "platform/input/Gestures.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
@@ -67,6 +71,16 @@ void ActionButton::Start() {
     m_PulseTween = GetComponent<TweenScale>();
     FindPrince();
     GameObject* prop = Owner().Parent();
+    if (BoxCollider2D* box = GetComponent<BoxCollider2D>()) {
+        // The pulse runs between 0.6 and full size (1); without a pulse the document's scale is
+        // the full size.
+        const Vector3 own = m_PulseTween.Get() ? Vector3::One() : Owner().LocalScale();
+        const Vector3 above = prop ? prop->LossyScale() : Vector3::One();
+        m_Reach = box;
+        m_ReachSize = box->Size();
+        m_ReachScale = {std::abs(own.x * above.x), std::abs(own.y * above.y)};
+        HoldReach();
+    }
     if (!prop) Log::Warning("ActionButton " + Owner().Path() + ": a hot-spot must be the child of its prop");
     if (m_ActionType == ActionType::Exit && prop) {
         // The door's own collider meets the prince's body; this object's collider only takes taps.
@@ -100,6 +114,19 @@ void ActionButton::OnDisable() {
         m_ButtonState = ButtonState::Disappear;
         if (!Owner().IsDestroying()) TweenAlpha::Begin(GetGameObject(), 0, 0);
     }
+}
+
+void ActionButton::LateUpdate() { HoldReach(); }
+
+void ActionButton::HoldReach() {
+    BoxCollider2D* box = m_Reach.Get();
+    if (!box) return;
+    const Vector3 now = Owner().LossyScale();
+    const float sx = std::abs(now.x), sy = std::abs(now.y);
+    if (sx < 1e-4f || sy < 1e-4f) return;  // a vanishing scale: keep the last shape
+    const Vector2 want{m_ReachSize.x * m_ReachScale.x / sx, m_ReachSize.y * m_ReachScale.y / sy};
+    const Vector2 has = box->Size();
+    if (std::abs(has.x - want.x) > 1e-5f || std::abs(has.y - want.y) > 1e-5f) box->SetSize(want);
 }
 
 Prince* ActionButton::FindPrince() {
@@ -184,8 +211,15 @@ std::function<void()> ActionButton::BeginAction() const {
     };
 }
 
+void ActionButton::OnHiddenPress() {
+    std::vector<Finger> fingers = Gestures::Get().FingersDown();
+    if (!fingers.empty()) TapAnswer::AnswerAt(fingers.back().position);
+}
+
 void ActionButton::OnPress(int pressed) {
-    if (!pressed || m_ButtonState != ButtonState::Appear) return;
+    if (!pressed) return;
+    if (m_ButtonState == ButtonState::Disappear) OnHiddenPress();
+    if (m_ButtonState != ButtonState::Appear) return;
     SetState(ButtonState::Pressed);
     App& app = App::Instance();
     app.Tool().Bounce(GetGameObject(), 0);

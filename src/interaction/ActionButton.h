@@ -5,6 +5,7 @@
 #include "interaction/ActionType.h"
 #include "interaction/ButtonState.h"
 #include "platform/input/CallbackList.h"
+#include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/ClassBuilder.h"
 #include "platform/scene/Component.h"
@@ -12,6 +13,7 @@
 
 namespace pc {
 
+class BoxCollider2D;
 class Collider2D;
 class Prince;
 class TweenScale;
@@ -25,6 +27,9 @@ class TweenScale;
 ///
 /// The object carries the picture (alpha 0 in the document: it fades in), a TweenScale for the
 /// pulse, a trigger BoxCollider2D (also what the touch dispatcher hits; tag it "Prop") and this.
+/// Only the picture pulses: the trigger keeps the world size it has with the picture at full
+/// size, whatever the pulse, a bounce or the prop's own scale does later, so whether the hot-spot
+/// shows depends on where the prince stands alone.
 class ActionButton : public Component {
     PC_COMPONENT(ActionButton, Component)
 public:
@@ -59,10 +64,14 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
     void OnTriggerStay2D(Collider2D& other) override;
     void OnTriggerExit2D(Collider2D& other) override;
 
 private:
+    /// A tap on this hot-spot while it does not show: the child sees nothing there, so it goes to
+    /// what lies under it (a TapAnswer) instead.
+    void OnHiddenPress();
     void SetState(ButtonState next);
     void StayNotice();
     void ExitNotice();
@@ -78,6 +87,13 @@ private:
     /// first changes back to the one he came in.
     void WalkInEntryOutfit(std::function<void()> arrive);
 
+    /// Sets the trigger's size so that its world size stays the one it had at start with the
+    /// picture at full size (called after the tweens of each frame, before the next physics step).
+    void HoldReach();
+
+    Ref<BoxCollider2D> m_Reach;
+    Vector2 m_ReachSize;    ///< the trigger's size in the document
+    Vector2 m_ReachScale;   ///< the world scale that size is meant at
     int m_SceneListener = 0;
     int m_DoorStay = 0;
     int m_DoorExit = 0;

@@ -47,6 +47,9 @@ void ClickAnim::OnClick() {
                 c->m_Ready = true;
             },
             click->m_AnimTime);
+    }, [self] {
+        // The template did not come (logged): the picture never went, so the prop is ready again.
+        if (ClickAnim* click = self.Get()) click->m_Ready = true;
     });
 }
 

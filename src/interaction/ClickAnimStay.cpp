@@ -17,16 +17,23 @@ PC_REGISTER(ClickAnimStay) {
 
 void ClickAnimStay::OnClick() {
     GameObject* origin = m_Origin.Get();
-    if (!origin || !origin->ActiveSelf()) return;
+    if (m_Loading || !origin || !origin->ActiveSelf()) return;
+    m_Loading = true;
     App& app = App::Instance();
     if (Owner().Name() == "DunPai2") app.Audio().PlayOneShot(names::sound::ShieldTouch1, 1, 1);
     Ref<ClickAnimStay> self(this);
-    app.Prefab().LoadTemplate(GetGameObject(), MgrLoading::Lower(m_AnimName), [self](GameObject* instance) {
-        ClickAnimStay* stay = self.Get();
-        if (!stay) return;
-        stay->m_Instance = instance;
-        if (GameObject* o = stay->m_Origin.Get()) o->SetActive(false);
-    });
+    app.Prefab().LoadTemplate(
+        GetGameObject(), MgrLoading::Lower(m_AnimName),
+        [self](GameObject* instance) {
+            ClickAnimStay* stay = self.Get();
+            if (!stay) return;
+            stay->m_Loading = false;
+            stay->m_Instance = instance;
+            if (GameObject* o = stay->m_Origin.Get()) o->SetActive(false);
+        },
+        [self] {
+            if (ClickAnimStay* stay = self.Get()) stay->m_Loading = false;
+        });
 }
 
 void ClickAnimStay::OnBecameInvisible() {

@@ -8,7 +8,9 @@
 namespace pc {
 
 /// Like ClickAnim, but the animation stays until the prop leaves the screen; then the still
-/// picture comes back. Its object needs the renderer whose visibility counts.
+/// picture comes back. Its object needs the renderer whose visibility counts. One animation at a
+/// time: a click while its template is on the way is ignored, and a template that does not come
+/// leaves the prop as it was, ready for the next click.
 class ClickAnimStay : public Component {
     PC_COMPONENT(ClickAnimStay, Component)
 public:
@@ -18,6 +20,11 @@ public:
 
     void OnClick();
     void OnBecameInvisible() override;
+    /// While its template is on the way: a second click then is ignored.
+    bool IsLoading() const { return m_Loading; }
+
+private:
+    bool m_Loading = false;
 };
 
 }  // namespace pc

@@ -107,8 +107,9 @@ void SpriteAnimation::Update() {
             Stop();
         else if (m_LastFrameType == LastFrameType::Empty)
             Hide();
-        m_Frame = m_StartFrame;
         m_Playing = m_Loop;
+        // A forward loop starts again at the start frame, a backward one at the last frame.
+        m_Frame = m_Playing && !m_Forward ? static_cast<int>(m_Frames.size()) - 1 : m_StartFrame;
         if (!m_Playing) return;
     }
     ShowPicture(m_Frame);

@@ -55,7 +55,7 @@ std::vector<Monkey::ExpectedError> Monkey::ExpectedErrors() {
         if (!*scene) continue;
         out.push_back({std::string(scene) + MgrBundle::BundleExtension + ": No such file or directory",
                        std::string("a door of the castle map leads to \"") + scene +
-                           "\", whose content is not made yet: the loader logs the failed fetch and stays on Loading"});
+                           "\", whose content is not made yet: the loader logs the failed fetch and takes the child back to the castle map"});
     }
     for (const char* view : names::kPlannedViews) {
         if (!*view) continue;

@@ -171,6 +171,7 @@ void MapFixture::SetUp() {
     WriteSound("stage_loop", 1.0);
     WriteSound("Pulley_loop", 1.0);
     WriteSound("Stage_click", 0.3);
+    WriteSound("soft_tap", 0.2);
 }
 
 void MapFixture::TearDown() {

@@ -1,5 +1,7 @@
 #include "castle_map/SEL_Button.h"
 
+#include <algorithm>
+
 #include "castle_map/MS_SEL.h"
 #include "castle_map/MapFixture.h"
 #include "castle_map/SEL_Prince.h"
@@ -22,6 +24,9 @@ protected:
     SEL_Button& Door(const std::string& name) const { return *Find("/Map/" + name)->GetComponent<SEL_Button>(); }
     GameObject& ButtonOf(const std::string& name) const { return *Find("/Map/" + name + "/Button"); }
     float Alpha(const std::string& name) const { return ButtonOf(name).GetComponent<SpriteRenderer>()->Alpha(); }
+    float GlowAlpha(const std::string& name) const {
+        return Find("/Map/" + name + "/Button/Ready")->GetComponent<SpriteRenderer>()->Alpha();
+    }
     bool Pressable(const std::string& name) const { return ButtonOf(name).GetComponent<Collider2D>()->Enabled(); }
     bool Pulsing(const std::string& name) const { return ButtonOf(name).GetComponent<TweenScale>()->Enabled(); }
     void TapButton(const std::string& name) {
@@ -100,6 +105,44 @@ TEST_F(MapDoorTest, APressedRoomDoorStaysHalfASecondBouncesAndLoadsTheRoomAfterO
     Seconds(0.15);
     EXPECT_GT(FadeScene::Alpha(), 0);
     ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "stable"; }, 5));
+}
+
+TEST_F(MapDoorTest, ATapOnAHiddenDoorsSignAnswersSoftlyAndStartsNothing) {
+    WriteEmptyBundle("stable");
+    OpenMapAndFinishOpening();
+    PutPrinceAt(-30);
+    Seconds(0.3);
+    ASSERT_EQ(Alpha("StableDoor"), 0);
+    const float restScale = ButtonOf("StableDoor").LocalScale().x;
+    TapButton("StableDoor");
+    EXPECT_EQ(EventCount("sound", "soft_tap"), 1);
+    EXPECT_EQ(EventCount("sound", "Stage_click"), 0);
+    float brightest = 0, largest = 0, glow = 0;
+    for (int i = 0; i < 24; ++i) {
+        brightest = std::max(brightest, Alpha("StableDoor"));
+        glow = std::max(glow, GlowAlpha("StableDoor"));
+        largest = std::max(largest, ButtonOf("StableDoor").LocalScale().x);
+        Frames(1);
+    }
+    EXPECT_GT(brightest, 0.9f) << "the sign's twin shows for the bounce";
+    EXPECT_GT(largest, restScale * 1.05f) << "and bounces";
+    EXPECT_EQ(glow, 0) << "without the glow of a door that is ready";
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(Alpha("StableDoor"), 0) << "then hides again";
+    EXPECT_FLOAT_EQ(ButtonOf("StableDoor").LocalScale().x, restScale);
+    EXPECT_FALSE(Door("StableDoor").m_Pressed);
+    EXPECT_EQ(Prince().m_FloorState, FloorState::FirstFloor);
+    EXPECT_FALSE(App::Instance().Loading().IsLoading());
+    EXPECT_EQ(ActiveScene(), "select");
+
+    // Once he stands there the door takes the tap for real.
+    PutPrinceAt(1);
+    Seconds(0.3);
+    EXPECT_FLOAT_EQ(GlowAlpha("StableDoor"), 1) << "a door that is ready glows behind its button";
+    TapButton("StableDoor");
+    EXPECT_TRUE(Door("StableDoor").m_Pressed);
+    EXPECT_EQ(EventCount("sound", "soft_tap"), 1);
+    EXPECT_FLOAT_EQ(Alpha("StableDoor"), 1);
 }
 
 TEST_F(MapDoorTest, PressingADoorDuringAFloorChangeDoesNothing) {

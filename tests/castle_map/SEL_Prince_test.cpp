@@ -370,10 +370,11 @@ TEST_F(MapPrinceTest, FieldDoorsWalkPastTheGateAndLoadTheField) {
         ASSERT_TRUE(RunUntil([&] { return App::Instance().Loading().IsLoading(); }, 4)) << c.field;
         EXPECT_NEAR(PrinceObject().Position().x, c.walkTo, 1e-3) << c.field;
         EXPECT_FALSE(Walking()) << c.field;
-        // No field exists in this fixture: the loader ends in "Loading" with the error logged.
+        // No field exists in this fixture: the loader logs the error and goes back to the map.
         ASSERT_TRUE(RunUntil([&] { return !App::Instance().Loading().IsLoading(); }, 5)) << c.field;
-        EXPECT_EQ(ActiveScene(), "Loading") << c.field;
+        EXPECT_EQ(ActiveScene(), "select") << c.field;
         EXPECT_TRUE(LogContains(std::string(c.field) + ".unity3d")) << c.field;
+        EXPECT_TRUE(LogContains("back to \"select\"")) << c.field;
         App::Instance().Data().m_PrincePos = Vector3::Zero();
     }
 }

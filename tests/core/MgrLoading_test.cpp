@@ -131,16 +131,59 @@ TEST_F(MgrLoadingTest, TheDirectChangeFadesOnceAndShowsNoLoadingScene) {
     EXPECT_FALSE(Loading().IsLoading());
 }
 
-TEST_F(MgrLoadingTest, AMissingBundleEndsInLoadingWithAnErrorAndTheLoaderIdle) {
+TEST_F(MgrLoadingTest, AMissingOrDamagedBundleIsLoggedAndTakesTheChildBackToWhereHeCameFrom) {
+    WriteFile("streaming/broken.unity3d", "{ not json");
+    WriteFile("streaming/wrongscene.unity3d",
+              json({{"format", 1}, {"scene", "elsewhere"}, {"objects", Controller("Elsewhere")}}).dump());
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"select", "nowhere", "nowhere.unity3d"},     // a room's bundle is missing: back to the castle map
+        {"title", "Nowhere", "nowhere.unity3d"},      // from the title: back to the title
+        {"select", "broken", "broken.unity3d"},       // not a document
+        {"select", "wrongscene", "wrongscene"},       // a bundle without that scene
+        {"Start", "nowhere", "nowhere.unity3d"},      // a built-in scene needs no bundle to go back
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+        if (std::string(c.from) == "Start") SceneManager::Get().LoadSceneNow("Start");
+        else Loading().LoadScene(c.from, 0);
+        ASSERT_TRUE(RunUntil([&] { return ActiveScene() == c.from && !Loading().IsLoading(); }, 5));
+        m_Log.clear();
+        std::vector<std::string> seen;
+        Loading().LoadScene(c.to, 0);
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                if (seen.empty() || seen.back() != ActiveScene()) seen.push_back(ActiveScene());
+                return !Loading().IsLoading();
+            },
+            5));
+        Seconds(0.5);
+        EXPECT_EQ(ActiveScene(), c.from);
+        EXPECT_EQ(seen, (std::vector<std::string>{c.from, "Loading", c.from})) << "through the loading scene and back";
+        EXPECT_LE(FadeScene::Alpha(), 0.001f) << "the fade clears over the scene he came from";
+        EXPECT_TRUE(LogContains(c.logged));
+        EXPECT_GE(ErrorCount(), 1);
+        EXPECT_TRUE(LogContains(std::string("back to \"") + c.from + "\""));
+    }
+}
+
+TEST_F(MgrLoadingTest, WhenTheWayBackFailsTooTheChildStaysOnLoadingAndALaterRequestIsAccepted) {
+    Loading().LoadScene("select", 0);
+    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "select" && !Loading().IsLoading(); }, 5));
+    WriteFile("streaming/select.unity3d", "{ damaged since");
     Loading().LoadScene("nowhere", 0);
     ASSERT_TRUE(RunUntil([&] { return !Loading().IsLoading(); }, 5));
     Seconds(0.5);
     EXPECT_EQ(ActiveScene(), "Loading");
     EXPECT_LE(FadeScene::Alpha(), 0.001f);
     EXPECT_TRUE(LogContains("nowhere.unity3d"));
-    EXPECT_GE(ErrorCount(), 1);
-    Loading().LoadScene("select", 0);  // the back key, for example
-    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "select" && !Loading().IsLoading(); }, 5));
+    EXPECT_TRUE(LogContains("select.unity3d"));
+    Loading().LoadScene("title", 0);  // the back key, for example
+    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "title" && !Loading().IsLoading(); }, 5));
 }
 
 TEST_F(MgrLoadingTest, AMissingBundleOnTheDirectChangeLeavesTheOverlayOpaqueOverTheCurrentScene) {
@@ -152,14 +195,6 @@ TEST_F(MgrLoadingTest, AMissingBundleOnTheDirectChangeLeavesTheOverlayOpaqueOver
     EXPECT_TRUE(LogContains("logo.unity3d"));
     Loading().LoadScene("title", 0);
     ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "title" && !Loading().IsLoading(); }, 5));
-}
-
-TEST_F(MgrLoadingTest, ABundleThatIsNotADocumentIsLoggedAndTheLoaderRecovers) {
-    WriteFile("streaming/broken.unity3d", "{ not json");
-    Loading().LoadScene("broken", 0);
-    ASSERT_TRUE(RunUntil([&] { return !Loading().IsLoading(); }, 5));
-    EXPECT_EQ(ActiveScene(), "Loading");
-    EXPECT_TRUE(LogContains("broken.unity3d"));
 }
 
 TEST_F(MgrLoadingTest, CleanUpForgetsSoundsBundlesDelaysRepeatsAndTheUiWidgetsOfActiveObjects) {

@@ -75,6 +75,24 @@ TEST_F(MgrPrefabTest, EveryTemplateTakenCostsOneDownloadOfItsBundle) {
     EXPECT_EQ(AssetBundle::LoadedCount(), 0u);
 }
 
+TEST_F(MgrPrefabTest, TwoRequestsForOneTemplateBothArriveWhateverFramesLieBetweenThem) {
+    // Two quick taps on two props of one kind: the second request must not be handed the bundle
+    // the first has already released.
+    for (int gap : {0, 1, 2, 3, 5, 8}) {
+        SCOPED_TRACE("frames between the requests: " + std::to_string(gap));
+        m_Log.clear();
+        int made = 0;
+        Prefab().LoadTemplate(nullptr, "dogpee", [&](GameObject*) { ++made; });
+        Frames(gap);
+        Prefab().LoadTemplate(nullptr, "dogpee", [&](GameObject*) { ++made; });
+        EXPECT_TRUE(RunUntil([&] { return made == 2; }, 1));
+        Seconds(0.2);
+        EXPECT_EQ(made, 2);
+        EXPECT_FALSE(LogContains("holds no asset"));
+        EXPECT_FALSE(App::Instance().Bundle().HasBundle("dogpee"));
+    }
+}
+
 TEST_F(MgrPrefabTest, AMissingBundleOrAssetMakesNothingAndCallsNothing) {
     int called = 0;
     Prefab().LoadTemplate(nullptr, "nothing_here", [&](GameObject*) { ++called; });

@@ -240,6 +240,64 @@ TEST_F(ClickAnimTest, ClickAnimStayKeepsItsAnimationUntilThePropLeavesTheView) {
     EXPECT_EQ(Instances(prop), 0);
 }
 
+json ShieldObject(const std::string& animName) {
+    return {{"name", "DunPai2"},
+            {"position", {2, 0}},
+            {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "fx/prop"}},
+                                        {{"type", "BoxCollider2D"}, {"isTrigger", true}},
+                                        {{"type", "ClickAnimStay"}, {"m_Origin", "/DunPai2/Still"}, {"m_AnimName", animName}}})},
+            {"children", json::array({{{"name", "Still"},
+                                       {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "fx/box"}}})}}})}};
+}
+
+TEST_F(ClickAnimTest, ClickAnimStayTappedTwiceWhileItsTemplateLoadsMakesOneInstance) {
+    ASSERT_TRUE(OpenRoom(-4, json::array({ShieldObject("BoxOpen")})));
+    Frames(2);
+    GameObject* prop = GameObject::Find("DunPai2");
+    GameObject* still = GameObject::Find("DunPai2/Still");
+    Tap(ScreenOf(prop));
+    EXPECT_TRUE(prop->GetComponent<ClickAnimStay>()->IsLoading());
+    Tap(ScreenOf(prop));
+    Seconds(1.0);
+    EXPECT_EQ(Instances(prop), 1) << "the second tap came while the template was on its way";
+    EXPECT_EQ(SoundCount("shield_touch_1"), 1);
+    Camera::Main()->Owner().SetPosition({60, 0, -10});
+    Frames(2);
+    EXPECT_TRUE(still->ActiveSelf());
+    EXPECT_EQ(Instances(prop), 0) << "nothing is left over the picture";
+}
+
+TEST_F(ClickAnimTest, APropWhoseTemplateDoesNotComeIsUsableAgainAfterTheError) {
+    // A missing template: the error is logged, the picture stays, and the next tap tries again
+    // (here once the template exists).
+    ASSERT_TRUE(LoadPlayground());
+    Frames(2);
+    GameObject* box = GameObject::Find("SmallBox");
+    auto* click = box->GetComponent<ClickAnim>();
+    click->m_AnimName = "BoxGone";
+    Tap(ScreenOf(box));
+    Seconds(0.5);
+    EXPECT_TRUE(LogContains("boxgone.unity3d"));
+    EXPECT_TRUE(click->m_Ready) << "ClickAnim is ready again";
+    EXPECT_TRUE(GameObject::Find("SmallBox/Still")->ActiveSelf());
+    click->m_AnimName = "BoxOpen";
+    Tap(ScreenOf(box));
+    EXPECT_TRUE(RunUntil([&] { return Instances(box) == 1; }, 1.0));
+
+    ASSERT_TRUE(OpenRoom(-4, json::array({ShieldObject("ShieldGone")})));
+    Frames(2);
+    GameObject* prop = GameObject::Find("DunPai2");
+    auto* stay = prop->GetComponent<ClickAnimStay>();
+    Tap(ScreenOf(prop));
+    Seconds(0.5);
+    EXPECT_TRUE(LogContains("shieldgone.unity3d"));
+    EXPECT_FALSE(stay->IsLoading()) << "ClickAnimStay is ready again";
+    EXPECT_TRUE(GameObject::Find("DunPai2/Still")->ActiveSelf());
+    stay->m_AnimName = "BoxOpen";
+    Tap(ScreenOf(prop));
+    EXPECT_TRUE(RunUntil([&] { return Instances(prop) == 1; }, 1.0));
+}
+
 class DragItemTest : public InteractionFixture {};
 
 TEST_F(DragItemTest, DragsInDesignUnitsAndAlwaysWritesZeroDepth) {

@@ -111,6 +111,22 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{LastFrameType::Empty, true, false, true, nullptr},
                       EndCase{LastFrameType::FirstFrame, true, false, false, "blink_01"}));
 
+TEST_F(SpriteAnimationTest, PlayedBackwardItLoopsLikeForwardPlay) {
+    SpriteAnimation* anim = Make([](SpriteAnimation& a) { a.m_AutoPlay = false; });
+    Frames(1);
+    anim->Play(false);
+    std::vector<std::string> seen{m_Sprite->SpriteName()};
+    for (int i = 0; i < 11; ++i) {
+        int took = FramesUntilChange();
+        EXPECT_GE(took, 6) << "0.1 s a frame, after pass " << i / 5;
+        EXPECT_LE(took, 7);
+        seen.push_back(m_Sprite->SpriteName());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"blink_05", "blink_04", "blink_03", "blink_02", "blink_01", "blink_05",
+                                              "blink_04", "blink_03", "blink_02", "blink_01", "blink_05", "blink_04"}));
+    EXPECT_TRUE(anim->IsPlaying());
+}
+
 TEST_F(SpriteAnimationTest, PlayBackwardFromFrameZeroStartsAtTheLastFrame) {
     SpriteAnimation* anim = Make([](SpriteAnimation& a) {
         a.m_AutoPlay = false;

@@ -14,13 +14,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // The game's own executable, on the cooked content of this build with one scene bundle damaged.
-// The castle map asks the loader for the damaged scene: the load must end (in the scene, when the
-// damage happens to leave a document the scene can be made from, or in "Loading" with an error
-// naming the bundle), and the back key must still lead on from there.
+// The title asks the loader for the damaged scene: the load must end (in the scene, when the
+// damage happens to leave a document the scene can be made from, or back on the title with an
+// error naming the bundle), and the loader must still take the next request.
 struct Damage {
     const char* name;
     const char* bundle;
-    bool cut;  ///< a cut file is never a document: the load must end in "Loading"
+    bool cut;  ///< a cut file is never a document: the load must end back on the title
     std::string (*apply)(std::string);
 };
 
@@ -91,7 +91,7 @@ TEST_P(BundleDamage, EndsTheLoadAndTheGameCarriesOn) {
     WriteFile(bundle, damaged);
 
     const std::string idle = R"({"field": {"object": "@MgrLoading", "component": "MgrLoading", "name": "m_IsLoading"}, "equals": false})";
-    const std::string ended = d.cut ? R"({"all": [{"scene": "Loading"}, {"log": ")" + std::string(d.bundle) + R"(.unity3d"}]})"
+    const std::string ended = d.cut ? R"({"all": [{"scene": "title"}, {"log": "back to \"title\""}, {"log": ")" + std::string(d.bundle) + R"(.unity3d"}]})"
                                     : R"({"any": [{"scene": ")" + std::string(d.bundle) + R"("}, {"log": ")" +
                                           std::string(d.bundle) + R"(.unity3d"}]})";
     const std::string script = "[\n"
@@ -102,9 +102,10 @@ TEST_P(BundleDamage, EndsTheLoadAndTheGameCarriesOn) {
                                R"({"until": )" + idle + R"(, "timeout": 20},)" "\n"
                                R"({"expect": )" + ended + "},\n"
                                R"({"wait": 2},)" "\n"
-                               R"({"key": "back", "seconds": 0.2},)" "\n"
-                               R"({"wait": 0.5},)" "\n"
-                               R"({"until": {"all": [{"not": {"scene": "Loading"}}, )" + idle + R"(]}, "timeout": 20})" "\n"
+                               R"({"until": {"all": [{"not": {"scene": "Loading"}}, )" + idle + R"(]}, "timeout": 20},)" "\n"
+                               R"({"send": {"object": "@MgrLoading", "message": "LoadScene", "arg": "title"}},)" "\n"
+                               R"({"wait": 0.1},)" "\n"
+                               R"({"until": {"all": [{"scene": "title"}, )" + idle + R"(]}, "timeout": 20})" "\n"
                                "]\n";
     WriteFile(m_Dir / "script.json", script);
 
