@@ -8,12 +8,12 @@
     X(Title, "title")     \
     X(Stable, "stable")   \
     X(Logo, "logo")       \
-    X(Select, "select")
+    X(Select, "select")   \
+    X(Kitchen, "kitchenexp")
 
 // Scenes the map leads to whose content is still being made: the validator warns about them
 // instead of failing.
 #define PC_PLANNED_SCENE_NAMES(X) \
-    X(Kitchen, "kitchenexp")      \
     X(Armour, "armour")           \
     X(Bedroom, "bedroom")         \
     X(Archery, "archery")         \
@@ -40,7 +40,11 @@
     X(DogBall2, "dogball2")   \
     X(HorseEat, "horseeat")   \
     X(HorseWash, "horsewash") \
-    X(KickOver, "kickover")
+    X(KickOver, "kickover")   \
+    X(Apple, "apple")         \
+    X(Onion, "onion")         \
+    X(Radish, "radish")       \
+    X(Pig, "pig")
 
 #define PC_SOUND_NAMES(X)                       \
     X(TessarinIdea, "tessarin_idea")            \
@@ -67,7 +71,9 @@
     X(MapStageClick, "Stage_click")             \
     X(WaterDown, "water_down")                  \
     X(WoodHit, "wood_hit")                      \
-    X(ShakeLoop, "shake_loop")
+    X(ShakeLoop, "shake_loop")                  \
+    X(HumanOuch, "human_ouch")                  \
+    X(HumanGasp, "human_gasp")
 
 // Sounds code plays whose recipe is not made yet (nothing is heard until it is).
 #define PC_PLANNED_SOUND_NAMES(X) \
@@ -76,15 +82,15 @@
 #define PC_TAG_NAMES(X)           \
     X(Prince, "Prince")           \
     X(ActionRange, "Action Range") \
-    X(Prop, "Prop")
+    X(Prop, "Prop")               \
+    X(Shake, "Shake")             \
+    X(Ground, "Ground")           \
+    X(Mouse, "Mouse")
 
-// Tags of interface buttons and of the kitchen's falling food and its floor: planned until the
-// scenes that have them are made.
+// Tags of interface buttons: planned until the scenes that have them are made.
 #define PC_PLANNED_TAG_NAMES(X)       \
     X(UI, "UI")                       \
-    X(UICamera, "UICamera")           \
-    X(Shake, "Shake")                 \
-    X(Ground, "Ground")
+    X(UICamera, "UICamera")
 
 // Animation states, parameters and events named by code (the validator looks for each in some
 // controller or clip of the cooked content).
@@ -106,21 +112,35 @@
     X(Up, "Up")                 \
     X(Down, "Down")             \
     X(PreDown, "PreDown")       \
-    X(UpAfter, "UpAfter")
+    X(UpAfter, "UpAfter")       \
+    X(Shake, "Shake")           \
+    X(Ache, "Ache")             \
+    X(Fat, "Fat")               \
+    X(Out, "Out")               \
+    X(In, "In")
 
 // States and parameters of the play scenes' princes and props, planned until those scenes are made.
-#define PC_PLANNED_ANIM_STATE_NAMES(X) \
-    X(Shake, "Shake")
+#define PC_PLANNED_ANIM_STATE_NAMES(X)
 
 #define PC_ANIM_PARAMETER_NAMES(X) \
-    X(Walk, "Walk")
+    X(Walk, "Walk")                \
+    X(AnimState, "AnimState")      \
+    X(SoupType, "SoupType")        \
+    X(SoupResult, "SoupResult")
 
 #define PC_PLANNED_ANIM_PARAMETER_NAMES(X)
 
 #define PC_ANIM_EVENT_NAMES(X) \
-    X(HorseRun, "HorseRun")
+    X(HorseRun, "HorseRun")    \
+    X(ActionEnd, "ActionEnd")  \
+    X(SetSoup, "SetSoup")      \
+    X(SetSpoon, "SetSpoon")    \
+    X(DrinkSoup, "DrinkSoup")  \
+    X(AnimStartRun, "Anim_StartRun") \
+    X(AnimStartLook, "Anim_StartLook")
 
-#define PC_LAYER_NAMES(X)
+#define PC_LAYER_NAMES(X) \
+    X(Shake, "Shake", 8)
 
 namespace pc::names {
 
