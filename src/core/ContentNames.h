@@ -9,12 +9,12 @@
     X(Stable, "stable")   \
     X(Logo, "logo")       \
     X(Select, "select")   \
-    X(Bedroom, "bedroom")
+    X(Bedroom, "bedroom") \
+    X(Kitchen, "kitchenexp")
 
 // Scenes the map leads to whose content is still being made: the validator warns about them
 // instead of failing.
 #define PC_PLANNED_SCENE_NAMES(X) \
-    X(Kitchen, "kitchenexp")      \
     X(Armour, "armour")           \
     X(Archery, "archery")         \
     X(Hunting, "hunting")
@@ -46,16 +46,20 @@
     X(HorseWash, "horsewash") \
     X(KickOver, "kickover")   \
     X(ChangeEffect, "changeeffect") \
-    X(Wash, "wash")                 \
-    X(EnterCloth0, "entercloth0")   \
-    X(EnterCloth1, "entercloth1")   \
-    X(EnterCloth2, "entercloth2")   \
-    X(EnterCloth3, "entercloth3")   \
-    X(EnterCloth4, "entercloth4")   \
-    X(Kitchen, "kitchen")           \
-    X(Cloth2, "cloth2")             \
-    X(Cloth3, "cloth3")             \
-    X(Cloth4, "cloth4")
+    X(Wash, "wash") \
+    X(EnterCloth0, "entercloth0") \
+    X(EnterCloth1, "entercloth1") \
+    X(EnterCloth2, "entercloth2") \
+    X(EnterCloth3, "entercloth3") \
+    X(EnterCloth4, "entercloth4") \
+    X(Kitchen, "kitchen") \
+    X(Cloth2, "cloth2") \
+    X(Cloth3, "cloth3") \
+    X(Cloth4, "cloth4") \
+    X(Apple, "apple") \
+    X(Onion, "onion") \
+    X(Radish, "radish") \
+    X(Pig, "pig")
 
 #define PC_SOUND_NAMES(X)                       \
     X(TessarinIdea, "tessarin_idea")            \
@@ -84,7 +88,9 @@
     X(WoodHit, "wood_hit")                      \
     X(ShakeLoop, "shake_loop")                  \
     X(SnoringLoop, "snoring_loop") \
-    X(SoftTap, "soft_tap")
+    X(SoftTap, "soft_tap") \
+    X(HumanOuch, "human_ouch") \
+    X(HumanGasp, "human_gasp")
 
 // Sounds code plays whose recipe is not made yet (nothing is heard until it is).
 #define PC_PLANNED_SOUND_NAMES(X) \
@@ -93,15 +99,15 @@
 #define PC_TAG_NAMES(X)           \
     X(Prince, "Prince")           \
     X(ActionRange, "Action Range") \
-    X(Prop, "Prop")
+    X(Prop, "Prop")               \
+    X(Shake, "Shake")             \
+    X(Ground, "Ground")           \
+    X(Mouse, "Mouse")             \
+    X(UI, "UI")
 
-// Tags of interface buttons and of the kitchen's falling food and its floor: planned until the
-// scenes that have them are made.
+// The tag of a UI camera: planned until a scene has one.
 #define PC_PLANNED_TAG_NAMES(X)       \
-    X(UI, "UI")                       \
-    X(UICamera, "UICamera")           \
-    X(Shake, "Shake")                 \
-    X(Ground, "Ground")
+    X(UICamera, "UICamera")
 
 // Animation states, parameters and events named by code (the validator looks for each in some
 // controller or clip of the cooked content).
@@ -124,30 +130,44 @@
     X(Down, "Down")             \
     X(PreDown, "PreDown")       \
     X(UpAfter, "UpAfter")       \
-    X(Shake, "Shake")               \
-    X(GoToBed, "GoToBed")           \
-    X(WakeUp, "WakeUp")             \
-    X(OpenWindow, "OpenWindow")     \
-    X(CloseWindow, "CloseWindow")   \
-    X(Open, "Open")                 \
-    X(Close, "Close")               \
-    X(Bird, "Bird")                 \
-    X(Disturb, "Disturb")           \
-    X(End, "End")
+    X(Shake, "Shake") \
+    X(GoToBed, "GoToBed") \
+    X(WakeUp, "WakeUp") \
+    X(OpenWindow, "OpenWindow") \
+    X(CloseWindow, "CloseWindow") \
+    X(Open, "Open") \
+    X(Close, "Close") \
+    X(Bird, "Bird") \
+    X(Disturb, "Disturb") \
+    X(End, "End") \
+    X(Ache, "Ache") \
+    X(Fat, "Fat") \
+    X(Out, "Out") \
+    X(In, "In")
 
 // States and parameters of the play scenes' princes and props, planned until those scenes are made.
 #define PC_PLANNED_ANIM_STATE_NAMES(X)
 
 #define PC_ANIM_PARAMETER_NAMES(X) \
     X(Walk, "Walk")                \
-    X(Cloth, "Cloth")
+    X(Cloth, "Cloth") \
+    X(AnimState, "AnimState") \
+    X(SoupType, "SoupType") \
+    X(SoupResult, "SoupResult")
 
 #define PC_PLANNED_ANIM_PARAMETER_NAMES(X)
 
 #define PC_ANIM_EVENT_NAMES(X) \
-    X(HorseRun, "HorseRun")
+    X(HorseRun, "HorseRun")    \
+    X(ActionEnd, "ActionEnd")  \
+    X(SetSoup, "SetSoup")      \
+    X(SetSpoon, "SetSpoon")    \
+    X(DrinkSoup, "DrinkSoup")  \
+    X(AnimStartRun, "Anim_StartRun") \
+    X(AnimStartLook, "Anim_StartLook")
 
-#define PC_LAYER_NAMES(X)
+#define PC_LAYER_NAMES(X) \
+    X(Shake, "Shake", 8)
 
 namespace pc::names {
 
