@@ -8,7 +8,7 @@
 #include "platform/anim/Animator.h"
 #include "rooms/bedroom/BED_Prince.h"
 #include "rooms/bedroom/SceneSearch.h"
-#include "rooms/bedroom/TemplateGuard.h"
+#include "rooms/RoomTemplate.h"
 
 namespace pc {
 
@@ -49,7 +49,7 @@ void BED_Cloth::ActionBegin() {
     const ClothKind current = prince ? prince->m_Cloth : ClothKind::Cloth0;
     const int outfit = App::Instance().Tool().RandomExcept(FirstOutfit, OutfitsEnd, static_cast<int>(current));
     Ref<BED_Cloth> self(this);
-    TemplateGuard::Load(
+    RoomTemplate::Load(
         &Owner(), "enter" + ClothTemplateName(current),
         [self, outfit](GameObject* instance) {
             BED_Cloth* wardrobe = self.Get();
@@ -71,7 +71,7 @@ void BED_Cloth::ActionBegin() {
 
 void BED_Cloth::Change(int outfit) {
     Ref<BED_Cloth> self(this);
-    TemplateGuard::Load(
+    RoomTemplate::Load(
         &Owner(), names::templ::Kitchen,
         [self, outfit](GameObject* instance) {
             BED_Cloth* wardrobe = self.Get();
@@ -96,7 +96,7 @@ void BED_Cloth::Change(int outfit) {
 void BED_Cloth::Dress(int outfit) {
     Ref<BED_Cloth> self(this);
     const auto cloth = static_cast<ClothKind>(outfit);
-    TemplateGuard::Load(
+    RoomTemplate::Load(
         &Owner(), ClothTemplateName(cloth),
         [self, cloth](GameObject*) {
             BED_Cloth* wardrobe = self.Get();

@@ -11,7 +11,7 @@
 #include "platform/services/Log.h"
 #include "rooms/bedroom/MS_BED.h"
 #include "rooms/bedroom/SceneSearch.h"
-#include "rooms/bedroom/TemplateGuard.h"
+#include "rooms/RoomTemplate.h"
 #include "rooms/bedroom/Wash.h"
 #include "rooms/bedroom/Window.h"
 
@@ -78,7 +78,7 @@ void BED_Prince::ChangeOutfit(int outfit, std::function<void()> then) {
 void BED_Prince::ChangeCloth(ClothKind cloth, std::function<void()> then) {
     m_State = PrinceState::Action;
     Ref<BED_Prince> self(this);
-    TemplateGuard::Load(
+    RoomTemplate::Load(
         &Owner(), names::templ::ChangeEffect,
         [self, cloth, then](GameObject* instance) {
             MgrTool& tool = App::Instance().Tool();

@@ -9,7 +9,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/time/Time.h"
 #include "rooms/bedroom/BED_Prince.h"
-#include "rooms/bedroom/TemplateGuard.h"
+#include "rooms/RoomTemplate.h"
 
 namespace pc {
 
@@ -46,7 +46,7 @@ void Wash::Rearm() {
 
 void Wash::ActionBegin() {
     Ref<Wash> self(this);
-    TemplateGuard::Load(
+    RoomTemplate::Load(
         &Owner(), names::templ::Wash,
         [self](GameObject* instance) {
             Wash* wash = self.Get();

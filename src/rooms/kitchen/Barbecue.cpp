@@ -22,7 +22,7 @@ void Barbecue::Start() { m_ScenePrince = KIT_Prince::OfScene(); }
 void Barbecue::ActionBegin() {
     Ref<Barbecue> self(this);
     RoomTemplate::Load(
-        Owner(), names::templ::Pig,
+        &Owner(), names::templ::Pig,
         [self](GameObject* instance) {
             Barbecue* bbq = self.Get();
             if (!bbq) return;

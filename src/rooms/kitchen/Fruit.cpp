@@ -45,7 +45,7 @@ void Fruit::ActionBegin() {
     }
     Ref<Fruit> self(this);
     RoomTemplate::Load(
-        Owner(), templateName,
+        &Owner(), templateName,
         [self, picture, seconds](GameObject* instance) {
             Fruit* board = self.Get();
             if (!board) return;
