@@ -11,6 +11,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Document.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 
@@ -136,6 +137,13 @@ TEST_F(MapPrinceTest, HeBlinksEveryThreeToEightSecondsWhileStandingAndNeverWhile
     EXPECT_GT(longest, 6.5);
 
     // Walking to and fro for longer than the longest interval: the blinks that come due are skipped.
+    // The map's controller would leave a wrong blink for the walk within the same frame; this one
+    // has no ways out of a state, so a blink played while walking stays to be seen.
+    Prince().m_Animator->SetController("stiff", Document::Parse(R"({
+        "clips": {"walk": {"length": 0.5, "loop": true}, "blink": {"length": 0.2}},
+        "controllers": {"stiff": {"parameters": [{"name": "Walk", "type": "bool"}], "default": "Walk",
+                                  "states": [{"name": "Walk", "clip": "walk"}, {"name": "Blink", "clip": "blink"}]}}})",
+                                                                      "stiff controller"));
     const Vector3 start = PrinceObject().Position();
     for (int leg = 0; leg < 6; ++leg) {
         if (leg > 0) Release();
@@ -143,7 +151,7 @@ TEST_F(MapPrinceTest, HeBlinksEveryThreeToEightSecondsWhileStandingAndNeverWhile
         for (int frame = 0; frame < 3 * 60; ++frame) {
             Frames(1);
             ASSERT_TRUE(Walking());
-            EXPECT_FALSE(blinking()) << "leg " << leg;
+            ASSERT_FALSE(blinking()) << "leg " << leg;
         }
     }
     Release();

@@ -19,6 +19,7 @@
 #include "platform/ui/Atlas.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
+#include "platform/tween/Tween.h"
 #include "rooms/RoomFixture.h"
 #include "rooms/stable/Besom.h"
 #include "rooms/stable/HorseEat.h"
@@ -282,16 +283,20 @@ TEST_F(StablePropsTest, WashingWalksItsStepsOnTime) {
     ASSERT_TRUE(RunUntil([&] { return !brush->ActiveSelf(); }, 1)) << "he picks the brush up";
     const double start = Time::GameTime();
     const auto x = [&] { return m_PrinceGo->Position().x; };
-    const auto reaches = [&](float target, double seconds) {
-        return RunUntil([&] { return std::abs(x() - target) < 1e-3f; }, seconds);
+    // Runs the next walk of the prince to its end and tells how far he went.
+    const auto walk = [&](double startsWithin) {
+        const float from = x();
+        EXPECT_TRUE(RunUntil([&] { return Tween::Count(m_PrinceGo) > 0; }, startsWithin)) << "a walk starts";
+        EXPECT_TRUE(RunUntil([&] { return Tween::Count(m_PrinceGo) == 0; }, 6)) << "and ends";
+        return x() - from;
     };
 
     Seconds(1.15);
     EXPECT_FLOAT_EQ(x(), 10) << "brushing on the spot for 1.2 s";
-    ASSERT_TRUE(reaches(10 - 3.42f, 3));
+    EXPECT_NEAR(walk(1), -3.42f, 1e-3f);
     EXPECT_NEAR(Time::GameTime() - start, 1.2 + 3.42 / 2, 0.05);
     const double wet = Time::GameTime();
-    ASSERT_TRUE(reaches(10 - 3.42f - 2.57f, 4));
+    EXPECT_NEAR(walk(2), -2.57f, 1e-3f);
     EXPECT_NEAR(Time::GameTime() - wet, 1.6 + 2.57 / 2, 0.05);
 
     GameObject* instance = InstanceUnder(*wash, "horsewash");
@@ -309,7 +314,7 @@ TEST_F(StablePropsTest, WashingWalksItsStepsOnTime) {
     EXPECT_EQ(InstanceUnder(*wash, "horsewash"), nullptr);
 
     const double back = Time::GameTime();
-    ASSERT_TRUE(reaches(10 - 3.42f - 2.57f + 5.99f, 5));
+    EXPECT_NEAR(walk(0.1), 5.99f, 1e-3f);
     EXPECT_NEAR(Time::GameTime() - back, 5.99 / 2, 0.05);
     Frames(1);
     EXPECT_EQ(m_Prince->m_Direction, Vector3::Left()) << "he turns to put the brush down";
