@@ -308,13 +308,15 @@ TEST_F(StablePropsTest, WashingWalksItsStepsOnTime) {
     const double washing = Time::GameTime();
     ASSERT_TRUE(RunUntil([&] { return horse->ActiveSelf(); }, 4));
     EXPECT_NEAR(Time::GameTime() - washing, 3.0, 0.05);
+    const double back = Time::GameTime();
+    const float washedAt = x();  // he sets off back at once
     EXPECT_TRUE(m_Prince->m_Renderer->Enabled());
     EXPECT_FALSE(dirt->ActiveSelf()) << "clean until the washing place has left the view";
     Frames(1);
     EXPECT_EQ(InstanceUnder(*wash, "horsewash"), nullptr);
 
-    const double back = Time::GameTime();
-    EXPECT_NEAR(walk(0.1), 5.99f, 1e-3f);
+    walk(0.1);
+    EXPECT_NEAR(x() - washedAt, 5.99f, 1e-3f);
     EXPECT_NEAR(Time::GameTime() - back, 5.99 / 2, 0.05);
     Frames(1);
     EXPECT_EQ(m_Prince->m_Direction, Vector3::Left()) << "he turns to put the brush down";
