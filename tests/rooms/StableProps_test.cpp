@@ -525,7 +525,7 @@ TEST_F(StablePropsTest, RockingHorseRocksWhenPressedAndCreaksWhileFast) {
     ASSERT_NE(source, nullptr);
     // Pitch and volume come from one angular speed, above the creak threshold.
     const float omega = (source->Pitch() - 0.6f) * 1000;
-    EXPECT_GT(omega, WoodenHorse::CreakSpeed);
+    EXPECT_GT(omega, 5.0f) << "it creaks only above 5 deg/s";
     EXPECT_NEAR(source->Volume(), omega / 400 + 0.3f, 1e-4);
     wooden->OnPress(0);  // a release does nothing
     Seconds(6);
