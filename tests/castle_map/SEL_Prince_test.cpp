@@ -11,8 +11,12 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Document.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace pc::test {
 namespace {
@@ -109,10 +113,48 @@ TEST_F(MapPrinceTest, AFingerOnTheInterfaceStopsHim) {
     EXPECT_LT(PrinceObject().Position().x, start.x - 1);
 }
 
-TEST_F(MapPrinceTest, HeBlinksWhileStandingAtRandomIntervals) {
+TEST_F(MapPrinceTest, HeBlinksEveryThreeToEightSecondsWhileStandingAndNeverWhileWalking) {
     OpenMapAndFinishOpening();
-    bool blinked = RunUntil([&] { return Prince().m_Animator->CurrentStateName() == "Blink"; }, 9);
-    EXPECT_TRUE(blinked) << "a blink comes within 3 to 8 s";
+    const auto blinking = [&] { return Prince().m_Animator->CurrentStateName() == "Blink"; };
+    std::vector<double> blinks;
+    bool was = blinking();
+    for (int frame = 0; frame < 90 * 60; ++frame) {
+        Frames(1);
+        const bool now = blinking();
+        if (now && !was) blinks.push_back(Time::GameTime());
+        was = now;
+    }
+    ASSERT_GE(blinks.size(), 11u);
+    double shortest = 10, longest = 0;
+    for (std::size_t i = 1; i < blinks.size(); ++i) {
+        const double gap = blinks[i] - blinks[i - 1];
+        EXPECT_GE(gap, 3.0 - 1.0 / 60) << "blink " << i;
+        EXPECT_LE(gap, 8.0 + 1.0 / 60) << "blink " << i;
+        shortest = std::min(shortest, gap);
+        longest = std::max(longest, gap);
+    }
+    EXPECT_LT(shortest, 4.5) << "the intervals spread over 3 to 8 s";
+    EXPECT_GT(longest, 6.5);
+
+    // Walking to and fro for longer than the longest interval: the blinks that come due are skipped.
+    // The map's controller would leave a wrong blink for the walk within the same frame; this one
+    // has no ways out of a state, so a blink played while walking stays to be seen.
+    Prince().m_Animator->SetController("stiff", Document::Parse(R"({
+        "clips": {"walk": {"length": 0.5, "loop": true}, "blink": {"length": 0.2}},
+        "controllers": {"stiff": {"parameters": [{"name": "Walk", "type": "bool"}], "default": "Walk",
+                                  "states": [{"name": "Walk", "clip": "walk"}, {"name": "Blink", "clip": "blink"}]}}})",
+                                                                      "stiff controller"));
+    const Vector3 start = PrinceObject().Position();
+    for (int leg = 0; leg < 6; ++leg) {
+        if (leg > 0) Release();
+        HoldAtWorld({start.x + (leg % 2 ? -8.0f : 8.0f), start.y, 0});
+        for (int frame = 0; frame < 3 * 60; ++frame) {
+            Frames(1);
+            ASSERT_TRUE(Walking());
+            ASSERT_FALSE(blinking()) << "leg " << leg;
+        }
+    }
+    Release();
 }
 
 TEST_F(MapPrinceTest, StairsUpTakeSevenSecondsThenTheCameraMovesForTwo) {

@@ -187,7 +187,7 @@ TEST_F(ActionButtonTest, ShootActsWithoutWalkingAndIsEligibleAgainFourSecondsLat
 
     prince->ActionEnd();  // no prop resets a Shoot hot-spot
     ASSERT_TRUE(RunUntil([&] { return button->m_ButtonState != ButtonState::Pressed; }, 5.0));
-    EXPECT_NEAR(Time::GameTime() - tapped, ActionButton::ShootRearm, 0.05);
+    EXPECT_NEAR(Time::GameTime() - tapped, 4.0, 0.05);
     ASSERT_TRUE(RunUntil([&] { return button->m_ButtonState == ButtonState::Appear; }, 0.5));
 }
 
@@ -218,7 +218,7 @@ TEST_F(ActionButtonTest, ExitLogsItsEventOnArrivalAndTheMapLoadsAfterTheExitAnim
     MgrLoading& loading = App::Instance().Loading();
     EXPECT_FALSE(loading.IsLoading());
     ASSERT_TRUE(RunUntil([&] { return loading.IsLoading(); }, 1.0));
-    EXPECT_NEAR(Time::GameTime() - arrived, Prince::ExitDelay, 0.04);
+    EXPECT_NEAR(Time::GameTime() - arrived, 0.3, 0.04) << "the map loads 0.3 s after the exit begins";
     ASSERT_TRUE(RunUntil([&] { return SceneManager::Get().ActiveSceneName() == "select"; }, 5.0));
 }
 
@@ -226,6 +226,11 @@ TEST_F(ActionButtonTest, SceneLoadClearsTheCountAndTheSubscribersEvenWithAHotSpo
     ASSERT_TRUE(LoadPlayground());
     ASSERT_TRUE(RunUntil([&] { return ActionButton::InitNum == 1; }, 1.0));
     ASSERT_GE(ActionButton::OnAction().Count(), 1u) << "the prince subscribed when he started";
+    // Leftovers that only the scene-loaded notice clears: a subscriber that never removed itself
+    // and a count gone stale. (The shown hot-spot and the prince tidy up their own share as they
+    // go, so without these the test could not tell whether the notice did anything.)
+    ActionButton::OnAction().Add([](ActionType, GameObject*) {});
+    ActionButton::InitNum = 2;
     ASSERT_TRUE(OpenScene("next", json::array({MainCameraObject(), PropObject("Soup", 1, "Soup")})));
     EXPECT_EQ(ActionButton::InitNum, 0);
     EXPECT_EQ(ActionButton::OnAction().Count(), 0u);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "InteractionFixture.h"
 #include "core/App.h"
 #include "core/MgrTool.h"
@@ -203,11 +205,26 @@ TEST_F(RetinueTest, AnAttendantAppearsTwoToFiveSecondsAfterThePrinceComesBy) {
     ASSERT_TRUE(OpenRoom(-4, json::array({attendant}), "Prince", controllers));
     Frames(2);
     Animator* animator = GameObject::Find("Maid")->GetComponent<Animator>();
-    GameObject::FindObjectOfType<Prince>()->Owner().SetPosition({4, -2, 0});
-    const double came = Time::GameTime();
-    ASSERT_TRUE(RunUntil([&] { return animator->IsInState("Appear"); }, 6.0));
-    EXPECT_GE(Time::GameTime() - came, Retinue::MinWait);
-    EXPECT_LE(Time::GameTime() - came, Retinue::MaxWait + 0.1);
+    GameObject& prince = GameObject::FindObjectOfType<Prince>()->Owner();
+    // Many visits, so that a wait drawn from a wrong range shows: every one lies in 2..5 s and
+    // together they reach both ends of it.
+    double shortest = 10, longest = 0;
+    for (int visit = 0; visit < 16; ++visit) {
+        SCOPED_TRACE(visit);
+        animator->Play("Idle");
+        prince.SetPosition({4, -2, 0});
+        const double came = Time::GameTime();
+        ASSERT_TRUE(RunUntil([&] { return animator->IsInState("Appear"); }, 6.0));
+        const double waited = Time::GameTime() - came;
+        EXPECT_GE(waited, 2.0);
+        EXPECT_LE(waited, 5.0 + 0.05);
+        shortest = std::min(shortest, waited);
+        longest = std::max(longest, waited);
+        prince.SetPosition({-4, -2, 0});
+        Frames(2);
+    }
+    EXPECT_LT(shortest, 2.8);
+    EXPECT_GT(longest, 4.2);
 }
 
 }  // namespace

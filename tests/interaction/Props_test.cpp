@@ -90,7 +90,7 @@ TEST_F(ShakeTest, DropsOnTheSecondTapLandsAndVanishesThenHangsAgainOnceOutOfView
     EXPECT_TRUE(Physics2D::GetIgnoreCollision(Collider(), m_Prince->GetComponent<Collider2D>()));
     const double landed = Time::GameTime();
     ASSERT_TRUE(RunUntil([&] { return m_Pork->m_ShakeState == ShakeState::Disappear; }, 3.0));
-    EXPECT_NEAR(Time::GameTime() - landed, Shake::VanishDelay, 0.05);
+    EXPECT_NEAR(Time::GameTime() - landed, 2.0, 0.05) << "it vanishes 2 s after landing";
     EXPECT_FALSE(Collider()->Enabled());
     EXPECT_EQ(Body()->BodyType(), RigidbodyType2D::Static);
     Seconds(0.6);

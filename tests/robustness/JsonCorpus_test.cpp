@@ -17,6 +17,7 @@
 #include "runner/RunnerHooks.h"
 #include "runner/ScenarioRunner.h"
 #include "support/EngineFixture.h"
+#include "support/SharedTestData.h"
 #include "support/TestFiles.h"
 
 namespace pc {
@@ -35,7 +36,7 @@ struct CorpusFile {
 
 std::vector<CorpusFile> Corpus() {
     std::vector<CorpusFile> out;
-    for (const auto& e : fs::directory_iterator(fs::path(PC_SHARED_DIR) / "testdata/json/test_parsing")) {
+    for (const auto& e : fs::directory_iterator(test::SharedTestData("json/test_parsing"))) {
         if (e.path().extension() != ".json") continue;
         out.push_back({e.path().filename().string(), test::ReadFile(e.path())});
     }
@@ -43,7 +44,13 @@ std::vector<CorpusFile> Corpus() {
     return out;
 }
 
-class JsonCorpusTest : public test::EngineFixture {};
+class JsonCorpusTest : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        test::EngineFixture::SetUp();
+        PC_SKIP_WITHOUT_SHARED_TESTDATA();
+    }
+};
 
 TEST_F(JsonCorpusTest, EveryReaderParsesTheValidAndRefusesTheInvalid) {
     auto corpus = Corpus();

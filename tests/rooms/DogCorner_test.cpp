@@ -10,6 +10,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Random.h"
+#include "platform/time/Time.h"
 #include "rooms/RoomFixture.h"
 #include "rooms/stable/DogRoot.h"
 #include "rooms/stable/STA_Dog.h"
@@ -112,8 +113,8 @@ struct ShortScene {
 };
 
 TEST_F(DogCornerTest, PeeAndPlayScenesGiveThePrinceBackWhenTheyEnd) {
-    const ShortScene scenes[] = {{"dogpee", true, DogRoot::PeeSeconds, false},
-                                 {"dogplay", false, DogRoot::PlaySeconds, true}};
+    // The pee scene lasts 4.8 s, the play scene 2.5 s.
+    const ShortScene scenes[] = {{"dogpee", true, 4.8f, false}, {"dogplay", false, 2.5f, true}};
     for (const ShortScene& s : scenes) {
         SCOPED_TRACE(s.templ);
         m_Button->m_ButtonState = ButtonState::Pressed;
@@ -147,11 +148,14 @@ TEST_F(DogCornerTest, TheDogRunsLeftUntilWithinCatchDistanceOfTheBall) {
     EXPECT_EQ(m_DogCtrl->m_HomePosition, m_Dog->Position());
     ASSERT_TRUE(RunUntil([&] { return !m_DogCtrl->m_Chasing; }, 5));
     const float gap = m_Dog->Position().x - 30;
-    EXPECT_LT(gap, STA_Dog::CatchDistance);
-    EXPECT_GE(gap, STA_Dog::CatchDistance - 2 * step - 1e-3f);
+    // Caught once within 1.2 of the ball, on the first frame that brings it there.
+    EXPECT_LT(gap, 1.2f);
+    EXPECT_GE(gap, 1.2f - 2 * step - 1e-3f);
     EXPECT_FALSE(m_Ball->ActiveSelf()) << "the dog has it in its mouth";
-    Seconds(0.5);
-    EXPECT_FLOAT_EQ(m_Dog->Position().x, 30 + gap) << "it holds still before running back";
+    Seconds(0.9);
+    EXPECT_FLOAT_EQ(m_Dog->Position().x, 30 + gap) << "it holds the ball still for 1 s";
+    Seconds(0.2);
+    EXPECT_GT(m_Dog->Position().x, 30 + gap) << "then runs back home";
 }
 
 TEST_F(DogCornerTest, BallSceneThrowsLeftFetchesAndHandsThePrinceBack) {
@@ -164,15 +168,21 @@ TEST_F(DogCornerTest, BallSceneThrowsLeftFetchesAndHandsThePrinceBack) {
         m_Prince->m_State = PrinceState::Action;
         m_Root->PlayBall();
         ASSERT_TRUE(RunUntil([&] { return Instances("dogball1") == 1; }, 1));
+        const double ready = Time::GameTime();
         EXPECT_FALSE(m_Dog->ActiveSelf());
         EXPECT_FALSE(m_Ball->ActiveSelf());
-        Seconds(DogRoot::ThrowDelay + 0.05);
-        ASSERT_TRUE(m_Ball->ActiveSelf());
-        const float throwX = m_Corner->Position().x + DogRoot::ThrowFrom.x;
+        // The ball leaves his hand 0.8 s after the scene starts, at (-1.3, -4) in the corner.
+        ASSERT_TRUE(RunUntil([&] { return m_Ball->ActiveSelf(); }, 1));
+        EXPECT_NEAR(Time::GameTime() - ready, 0.8, 0.03);
+        EXPECT_NEAR(m_Ball->LocalPosition().x, -1.3f, 0.15f);
+        EXPECT_NEAR(m_Ball->LocalPosition().y, -4.0f, 0.15f);
+        Seconds(0.05);
+        const float throwX = m_Corner->Position().x - 1.3f;
         EXPECT_LT(m_Ball->GetComponent<Rigidbody2D>()->Velocity().x, -2) << "pushed to the left";
         EXPECT_GT(m_Ball->GetComponent<Rigidbody2D>()->Velocity().y, 2) << "and up";
 
         ASSERT_TRUE(RunUntil([&] { return m_Dog->ActiveSelf(); }, 2));
+        EXPECT_NEAR(Time::GameTime() - ready, 2.5, 0.03) << "the dog runs 2.5 s after the scene starts";
         EXPECT_TRUE(m_DogCtrl->m_Chasing);
         EXPECT_EQ(m_Follow->m_Target.Get(), m_Dog);
         // The view does not jump: it stays where the prince is.
@@ -192,12 +202,16 @@ TEST_F(DogCornerTest, BallSceneThrowsLeftFetchesAndHandsThePrinceBack) {
             },
             15));
         EXPECT_LT(ballAtCatch, throwX) << "the ball always lands left of where it left his hand";
-        EXPECT_LT(m_Dog->Position().x - ballAtCatch, STA_Dog::CatchDistance + 0.2f);
+        EXPECT_LT(m_Dog->Position().x - ballAtCatch, 1.2f + 0.2f);
 
         ASSERT_TRUE(RunUntil([&] { return Instances("dogball2") == 1; }, 20));
         EXPECT_NEAR(m_Dog->Position().x, home.x, 0.01) << "back where it started running";
         EXPECT_FALSE(m_DogCtrl->m_Renderer->Enabled());
-        Seconds(STA_Dog::GiveBackSeconds + 0.1);
+        // The dog gives the ball back for 2.4 s before the prince is free again.
+        Seconds(2.3);
+        EXPECT_EQ(m_Prince->m_State, PrinceState::Action);
+        EXPECT_FALSE(m_DogCtrl->m_Renderer->Enabled());
+        Seconds(0.2);
         ExpectPrinceBack();
         EXPECT_TRUE(m_DogCtrl->m_Renderer->Enabled());
         EXPECT_TRUE(m_Ball->ActiveSelf());

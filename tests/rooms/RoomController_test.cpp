@@ -8,7 +8,7 @@
 namespace pc {
 namespace {
 
-constexpr float W = MS_STA::Width;
+constexpr float W = 46.45f;  // the stable's page width
 
 class RoomControllerTest : public test::RoomFixture {};
 

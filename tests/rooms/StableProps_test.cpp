@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -17,10 +18,14 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Atlas.h"
 #include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
+#include "platform/tween/Tween.h"
 #include "rooms/RoomFixture.h"
 #include "rooms/stable/Besom.h"
+#include "rooms/stable/HorseEat.h"
 #include "rooms/stable/HorseEye.h"
 #include "rooms/stable/HorseReset.h"
+#include "rooms/stable/HorseWash.h"
 #include "rooms/stable/KickOver.h"
 #include "rooms/stable/STA_Mouse.h"
 #include "rooms/stable/STA_Prince.h"
@@ -217,6 +222,109 @@ TEST_F(StablePropsTest, HorseResetRearmsTheWashOnlyOffScreenWithThePrinceInContr
         EXPECT_EQ(button->m_ButtonState, c.rearms ? ButtonState::Disappear : ButtonState::Pressed);
         EXPECT_EQ(dirt->ActiveSelf(), c.rearms);
     }
+}
+
+// ---------------------------------------------------------------- feeding and washing the horse
+
+/// The template instance of that name under the prop (stand-ins are named after their template).
+GameObject* InstanceUnder(GameObject& prop, const std::string& name) {
+    for (const auto& child : prop.Children())
+        if (child->Name() == name && !child->IsDestroying()) return child.get();
+    return nullptr;
+}
+
+TEST_F(StablePropsTest, FeedingShowsTheEatingHorseForThreePointTwoSecondsThenGivesThePrinceBack) {
+    GameObject* feed = Spawn(json::parse(R"([
+        {"name": "HorseEat", "position": [1, 0], "components": [
+            {"type": "HorseEat", "m_Horse": "/HorseEat/Horse", "m_ActionButton": "/HorseEat/Hotspot"}],
+         "children": [
+            {"name": "Horse"},
+            {"name": "Hotspot", "components": [{"type": "BoxCollider2D", "isTrigger": true, "size": [3, 3]},
+                                               {"type": "ActionButton", "m_ActionType": "HorseEat"}]}]}
+    ])"))[0];
+    Frames(2);
+    GameObject* horse = GameObject::Find("HorseEat/Horse");
+    auto* button = GameObject::Find("HorseEat/Hotspot")->GetComponent<ActionButton>();
+    button->m_ButtonState = ButtonState::Pressed;
+    m_Prince->m_State = PrinceState::Action;
+    feed->GetComponent<HorseEat>()->ActionBegin();
+    ASSERT_TRUE(RunUntil([&] { return InstanceUnder(*feed, "horseeat") != nullptr; }, 1));
+    EXPECT_FALSE(horse->ActiveSelf()) << "the eating horse takes the standing one's place";
+    EXPECT_FALSE(m_Prince->m_Renderer->Enabled());
+    Seconds(3.1);
+    EXPECT_FALSE(horse->ActiveSelf());
+    EXPECT_EQ(m_Prince->m_State, PrinceState::Action);
+    EXPECT_EQ(button->m_ButtonState, ButtonState::Pressed);
+    Seconds(0.2);
+    EXPECT_TRUE(horse->ActiveSelf());
+    EXPECT_EQ(m_Prince->m_State, PrinceState::Control);
+    EXPECT_TRUE(m_Prince->m_Renderer->Enabled());
+    EXPECT_EQ(button->m_ButtonState, ButtonState::Disappear);
+    EXPECT_EQ(InstanceUnder(*feed, "horseeat"), nullptr);
+}
+
+// The prince brushes, steps 3.42 left, wets the brush, steps 2.57 further, the horse is washed
+// for 3 s, and he carries the brush 5.99 back to the right and puts it down 1 s after arriving.
+// He walks at 2 units a second.
+TEST_F(StablePropsTest, WashingWalksItsStepsOnTime) {
+    GameObject* wash = Spawn(json::parse(R"([
+        {"name": "HorseWash", "position": [2, 0], "components": [
+            {"type": "HorseWash", "m_Brush": "/HorseWash/Brush", "m_Horse": "/HorseWash/Horse",
+             "m_Dirty": "/HorseWash/Dirt"}],
+         "children": [{"name": "Brush"}, {"name": "Horse"}, {"name": "Dirt"}]}
+    ])"))[0];
+    Frames(2);
+    GameObject* brush = GameObject::Find("HorseWash/Brush");
+    GameObject* horse = GameObject::Find("HorseWash/Horse");
+    GameObject* dirt = GameObject::Find("HorseWash/Dirt");
+    m_PrinceGo->SetPosition({10, 0, 0});
+    m_Prince->m_State = PrinceState::Action;
+    wash->GetComponent<HorseWash>()->ActionBegin();
+    ASSERT_TRUE(RunUntil([&] { return !brush->ActiveSelf(); }, 1)) << "he picks the brush up";
+    const double start = Time::GameTime();
+    const auto x = [&] { return m_PrinceGo->Position().x; };
+    // Runs the next walk of the prince to its end and tells how far he went.
+    const auto walk = [&](double startsWithin) {
+        const float from = x();
+        EXPECT_TRUE(RunUntil([&] { return Tween::Count(m_PrinceGo) > 0; }, startsWithin)) << "a walk starts";
+        EXPECT_TRUE(RunUntil([&] { return Tween::Count(m_PrinceGo) == 0; }, 6)) << "and ends";
+        return x() - from;
+    };
+
+    Seconds(1.15);
+    EXPECT_FLOAT_EQ(x(), 10) << "brushing on the spot for 1.2 s";
+    EXPECT_NEAR(walk(1), -3.42f, 1e-3f);
+    EXPECT_NEAR(Time::GameTime() - start, 1.2 + 3.42 / 2, 0.05);
+    const double wet = Time::GameTime();
+    EXPECT_NEAR(walk(2), -2.57f, 1e-3f);
+    EXPECT_NEAR(Time::GameTime() - wet, 1.6 + 2.57 / 2, 0.05);
+
+    GameObject* instance = InstanceUnder(*wash, "horsewash");
+    ASSERT_NE(instance, nullptr);
+    EXPECT_TRUE(instance->ActiveSelf()) << "the washing is shown";
+    EXPECT_FALSE(horse->ActiveSelf());
+    EXPECT_FALSE(dirt->ActiveSelf());
+    EXPECT_FALSE(m_Prince->m_Renderer->Enabled());
+    const double washing = Time::GameTime();
+    ASSERT_TRUE(RunUntil([&] { return horse->ActiveSelf(); }, 4));
+    EXPECT_NEAR(Time::GameTime() - washing, 3.0, 0.05);
+    const double back = Time::GameTime();
+    const float washedAt = x();  // he sets off back at once
+    EXPECT_TRUE(m_Prince->m_Renderer->Enabled());
+    EXPECT_FALSE(dirt->ActiveSelf()) << "clean until the washing place has left the view";
+    Frames(1);
+    EXPECT_EQ(InstanceUnder(*wash, "horsewash"), nullptr);
+
+    walk(0.1);
+    EXPECT_NEAR(x() - washedAt, 5.99f, 1e-3f);
+    EXPECT_NEAR(Time::GameTime() - back, 5.99 / 2, 0.05);
+    Frames(1);
+    EXPECT_EQ(m_Prince->m_Direction, Vector3::Left()) << "he turns to put the brush down";
+    EXPECT_FALSE(brush->ActiveSelf());
+    const double arrived = Time::GameTime();
+    ASSERT_TRUE(RunUntil([&] { return brush->ActiveSelf(); }, 2));
+    EXPECT_NEAR(Time::GameTime() - arrived, 1.0, 0.05);
+    EXPECT_NE(m_Prince->m_State, PrinceState::Control) << "the wash itself gives the prince back through its animation";
 }
 
 // ---------------------------------------------------------------- the mouse
@@ -417,7 +525,7 @@ TEST_F(StablePropsTest, RockingHorseRocksWhenPressedAndCreaksWhileFast) {
     ASSERT_NE(source, nullptr);
     // Pitch and volume come from one angular speed, above the creak threshold.
     const float omega = (source->Pitch() - 0.6f) * 1000;
-    EXPECT_GT(omega, WoodenHorse::CreakSpeed);
+    EXPECT_GT(omega, 5.0f) << "it creaks only above 5 deg/s";
     EXPECT_NEAR(source->Volume(), omega / 400 + 0.3f, 1e-4);
     wooden->OnPress(0);  // a release does nothing
     Seconds(6);

@@ -320,8 +320,31 @@ void Mixer::RenderUnlocked(float* out, std::size_t frames) noexcept {
         }
         r.position = position;
     }
-    for (std::size_t s = 0; s < frames * AudioClip::Channels; ++s)
-        out[s] = std::clamp(out[s] * m_MasterVolume, -1.0f, 1.0f);
+    Limit(out, frames);
+}
+
+// Voices are normalised one by one, so two loud ones together (a neigh over the gallop) go past
+// full scale. The gain follows the loudest recent sample of either channel: it drops at once to
+// keep that sample at the ceiling, so nothing overshoots, and rises back smoothly over the release
+// time. Below the ceiling the gain is 1 and the mix is left exactly as it was.
+void Mixer::Limit(float* out, std::size_t frames) noexcept {
+    static const float release = float(std::exp(-1.0 / (LimiterRelease * SampleRate)));
+    float peak = m_LimiterPeak;
+    for (std::size_t f = 0; f < frames; ++f) {
+        float* frame = out + f * AudioClip::Channels;
+        frame[0] *= m_MasterVolume;
+        frame[1] *= m_MasterVolume;
+        peak = std::max({peak * release, std::abs(frame[0]), std::abs(frame[1])});
+        if (peak > Ceiling) {
+            const float gain = Ceiling / peak;
+            frame[0] *= gain;
+            frame[1] *= gain;
+        }
+        // Rounding of the gain may leave a hair above the ceiling.
+        frame[0] = std::clamp(frame[0], -Ceiling, Ceiling);
+        frame[1] = std::clamp(frame[1], -Ceiling, Ceiling);
+    }
+    m_LimiterPeak = std::isfinite(peak) ? peak : 0.0f;
 }
 
 }  // namespace pc

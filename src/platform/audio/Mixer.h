@@ -11,7 +11,8 @@ union SDL_Event;
 
 namespace pc {
 
-// Our mixer: float voices with volume, pitch by resampling and looping, summed and clamped.
+// Our mixer: float voices with volume, pitch by resampling and looping, summed and then held under
+// full scale by a peak limiter, so no mix of voices clips.
 //
 // Game logic never depends on the sound card. Which voices are alive and where they are is kept
 // on the main thread and moved on by Advance(dt) from the frame clock, with or without a device;
@@ -23,6 +24,12 @@ public:
     static constexpr int SampleRate = AudioClip::SampleRate;
     static constexpr float MinPitch = 0.01f;
     static constexpr float MaxPitch = 8.0f;
+    /// The mix never goes louder than this. Every cooked sound peaks at or below it, so a voice
+    /// heard alone passes untouched; only a sum of voices is turned down.
+    static constexpr float Ceiling = 0.9f;
+    /// Seconds in which the limiter's gain comes back after a loud moment: long enough not to
+    /// pump on every wave, short enough that the next quiet sound is heard at its own level.
+    static constexpr double LimiterRelease = 0.08;
 
     /// `voiceCapacity`: sounds that may play at once; a Play beyond it is refused.
     explicit Mixer(std::size_t voiceCapacity = 64);
@@ -74,8 +81,8 @@ public:
     void Advance(double seconds);
 
     /// Mixes `frames` stereo frames (2 floats each) of the live voices into `out`, replacing its
-    /// contents; output is clamped to -1..1. The device callback calls it; headless runs and tests
-    /// may call it themselves.
+    /// contents; the output stays within -Ceiling..Ceiling. The device callback calls it; headless
+    /// runs and tests may call it themselves.
     void Render(float* out, std::size_t frames) noexcept;
 
 private:
@@ -109,12 +116,15 @@ private:
     const Voice* Find(VoiceId voice) const;
     void End(std::size_t slot);
     void RenderUnlocked(float* out, std::size_t frames) noexcept;
+    /// Applies the master volume and the limiter to a mixed buffer, in place.
+    void Limit(float* out, std::size_t frames) noexcept;
     bool OpenDeviceUnchecked();
 
     std::vector<Voice> m_Voices;
     std::vector<RenderVoice> m_Render;
     std::uint32_t m_NextGeneration = 1;
     float m_MasterVolume = 1;
+    float m_LimiterPeak = 0;  // the loudest recent sample, decaying; audio thread only
     std::uint32_t m_Device = 0;  // SDL_AudioDeviceID; 0 = headless
     bool m_OwnsAudioSubsystem = false;
 };

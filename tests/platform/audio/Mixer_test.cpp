@@ -4,10 +4,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/services/Log.h"
@@ -239,23 +241,61 @@ TEST_F(MixerTest, RenderWrapsLoopsAndEndsOneShotsWithSilence) {
     }
 }
 
-TEST_F(MixerTest, ManyVoicesSumAndTheOutputIsClamped) {
+TEST_F(MixerTest, ManyVoicesSumAndTheLimiterHoldsThemUnderFullScale) {
     const auto up = SteadyClip(1.0, 0.3f, -0.3f);
     m_Mixer.Play(up);
     m_Mixer.Play(up);
     auto out = RenderFrames(m_Mixer, 8);
-    EXPECT_NEAR(out[4], 0.6f, 1e-6);
+    EXPECT_NEAR(out[4], 0.6f, 1e-6) << "a mix below the ceiling is left as it is";
     EXPECT_NEAR(out[5], -0.6f, 1e-6);
 
     for (int i = 0; i < 30; ++i) ASSERT_TRUE(m_Mixer.Play(up).IsValid());
-    out = RenderFrames(m_Mixer, 8);
-    EXPECT_EQ(out[4], 1.0f);
-    EXPECT_EQ(out[5], -1.0f);
+    out = RenderFrames(m_Mixer, 4096);
+    for (float s : out) ASSERT_LE(std::abs(s), 0.9f);
+    EXPECT_NEAR(out[4], 0.9f, 1e-3) << "turned down to the ceiling, not to silence";
 
     m_Mixer.StopAll();
     EXPECT_EQ(m_Mixer.PlayingCount(), 0u);
     out = RenderFrames(m_Mixer, 8);
     EXPECT_EQ(out[4], 0.0f);
+}
+
+// After a loud moment the gain comes back, so the next quiet sound is heard at its own level.
+TEST_F(MixerTest, TheLimiterLetsGoSoonAfterTheLoudMomentEnds) {
+    m_Mixer.Play(SteadyClip(0.1, 1.0f, 1.0f));
+    m_Mixer.Play(SteadyClip(0.1, 1.0f, 1.0f));
+    m_Mixer.Play(SteadyClip(2.0, 0.2f, 0.2f));
+    const std::size_t rate = AudioClip::SampleRate;
+    const auto out = RenderFrames(m_Mixer, rate);  // one second
+    EXPECT_NEAR(out[2 * (rate / 20)], 0.9f, 1e-3f) << "held at the ceiling during the loud moment";
+    EXPECT_NEAR(out[2 * (rate / 2)], 0.2f, 0.002f) << "back at its own level 0.4 s after the loud voices ended";
+}
+
+// The loudest moment the game has: the logo ride's neigh, and 0.2 s later the gallop under it,
+// as the ride's animation events start them. Rendered through the mixer, nothing may clip.
+TEST_F(MixerTest, TheLogoRideNeighOverTheGallopNeverClips) {
+    const std::string audios = std::string(PC_CONTENT_DIR) + "/resources/Audios/";
+    const auto neigh = AudioClip::LoadFile(audios + "horse_neighs.wav");
+    const auto gallop = AudioClip::LoadFile(audios + "horsewalk_loop.wav");
+    ASSERT_NE(neigh, nullptr);
+    ASSERT_NE(gallop, nullptr);
+
+    const std::size_t rate = AudioClip::SampleRate;
+    m_Mixer.Play(neigh);
+    std::vector<float> mix = RenderFrames(m_Mixer, rate / 5);
+    m_Mixer.Play(gallop, 1, 1, true);
+    const auto rest = RenderFrames(m_Mixer, neigh->Frames() + rate);
+    mix.insert(mix.end(), rest.begin(), rest.end());
+
+    int clipped = 0;
+    float peak = 0;
+    for (float s : mix) {
+        if (std::abs(s) >= 1.0f) ++clipped;
+        peak = std::max(peak, std::abs(s));
+    }
+    EXPECT_EQ(clipped, 0);
+    EXPECT_LE(peak, 0.9f);
+    EXPECT_GT(peak, 0.8f) << "the ride is meant to be loud: the sounds went missing or silent";
 }
 
 // With an output device the game sees exactly what it sees headless; unplugging the device

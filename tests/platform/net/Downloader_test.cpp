@@ -30,6 +30,7 @@ using DownloaderTest = DownloadFixture;
 // One request per way a server can answer, all in flight together. "error" is the text the
 // error must contain; nullptr means success, "" any error.
 TEST_F(DownloaderTest, ServerAnswersBecomeResultsOrErrors) {
+    PC_SKIP_WITHOUT_SHARED_TESTDATA();
     struct Case {
         std::string url;
         DownloadKind kind;
@@ -121,6 +122,7 @@ TEST_F(DownloaderTest, StalledAndTricklingServersTimeOutWithoutBlockingPoll) {
 
 // file:// is read inside the first Poll after the start, never earlier and never later.
 TEST_F(DownloaderTest, FileRequestsFinishAtTheNextPoll) {
+    PC_SKIP_WITHOUT_SHARED_TESTDATA();
     test::ScratchDir dir;
     test::WriteFile(dir / "feed.json", "{\"Type\": 1}");
     const std::string png = test::SharedTestData("png/pngsuite/basn6a08.png");
@@ -142,6 +144,7 @@ TEST_F(DownloaderTest, FileRequestsFinishAtTheNextPoll) {
 }
 
 TEST_F(DownloaderTest, BadFilesAreErrorsNamingThePath) {
+    PC_SKIP_WITHOUT_SHARED_TESTDATA();
     test::ScratchDir dir;
     test::WriteFile(dir / "big.bin", std::string(kCap + 1, 'x'));
     const std::string jpeg = test::ReadFile(test::SharedTestData("jpeg/valid/testorig.jpg"));

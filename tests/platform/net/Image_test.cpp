@@ -47,6 +47,7 @@ std::vector<CorpusEntry> ReadResults(const std::string& tsv) {
 // Every file that SDL_image loads decodes at its size; every file it refuses is refused. The
 // completeness walk must not turn a good picture away.
 TEST(ImageTest, CorporaDecodeAsRecorded) {
+    PC_SKIP_WITHOUT_SHARED_TESTDATA();
     struct Corpus {
         std::string tsv, folder;
     };
@@ -72,6 +73,7 @@ TEST(ImageTest, CorporaDecodeAsRecorded) {
 
 // Damaged JPEGs (fuzzer finds) give a result or an error, never a crash or an empty picture.
 TEST(ImageTest, DamagedJpegsNeverCrash) {
+    PC_SKIP_WITHOUT_SHARED_TESTDATA();
     int seen = 0;
     for (auto& entry : std::filesystem::directory_iterator(test::SharedTestData("jpeg/corrupt"))) {
         std::string error;
@@ -90,6 +92,7 @@ TEST(ImageTest, DamagedJpegsNeverCrash) {
 // A cut file must never become a picture, although libjpeg fills a cut JPEG with grey and calls
 // it a success.
 TEST(ImageTest, CutFilesAreRefusedAtEveryLength) {
+    PC_SKIP_WITHOUT_SHARED_TESTDATA();
     for (std::string name : {"jpeg/valid/testorig.jpg", "jpeg/valid/testimgari.jpg", "png/pngsuite/basn6a08.png",
                              "png/pngsuite/basi2c16.png"}) {
         std::string whole = test::ReadFile(test::SharedTestData(name));
@@ -106,6 +109,7 @@ TEST(ImageTest, CutFilesAreRefusedAtEveryLength) {
 }
 
 TEST(ImageTest, RefusesOtherFormatsAndOversizePictures) {
+    PC_SKIP_WITHOUT_SHARED_TESTDATA();
     std::string error;
     EXPECT_EQ(DecodeString("GIF89a\x01\x00\x01\x00", error), nullptr);
     EXPECT_EQ(error, "not a PNG or JPEG picture");

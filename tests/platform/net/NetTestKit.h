@@ -14,13 +14,10 @@
 #include <vector>
 
 #include "platform/net/Downloader.h"
+#include "support/SharedTestData.h"
 #include "support/TestFiles.h"
 
 namespace pc::test {
-
-inline std::string SharedTestData(const std::string& relative) {
-    return std::string(PC_SHARED_DIR) + "/testdata/" + relative;
-}
 
 class ScratchDir {
 public:
