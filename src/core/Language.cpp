@@ -11,4 +11,9 @@ bool Language::IsChinese() {
     return tag == "zh" || tag == "zh-Hans" || tag.rfind("zh-Hans-", 0) == 0;
 }
 
+bool Language::HasOwnTexts() {
+    const std::string tag = AppFacts::SystemLanguage();
+    return IsChinese() || tag == "en" || tag.rfind("en-", 0) == 0;
+}
+
 }  // namespace pc

@@ -7,6 +7,9 @@ class Language {
 public:
     /// The system language is Chinese or simplified Chinese (traditional Chinese is not).
     static bool IsChinese();
+    /// The game has texts of its own in the system language (English and simplified Chinese);
+    /// any other language reads the English ones.
+    static bool HasOwnTexts();
 };
 
 }  // namespace pc

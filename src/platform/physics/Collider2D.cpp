@@ -22,6 +22,18 @@ PC_REGISTER(Collider2D) {
         .Property("bounciness", &Collider2D::Bounciness, &Collider2D::SetBounciness);
 }
 
+std::string Collider2D::Explain(const std::string& problem) const {
+    return problem + " (its " + ShapeField() + ", offset or the object's scale)";
+}
+
+std::string Collider2D::ShapeProblem() const {
+    if (!GetGameObject()) return {};
+    ShapeList shapes;
+    BuildShapes(SpaceIn(FindCarrier()), shapes);
+    const std::string why = shapes.Problem();
+    return why.empty() ? why : Explain(why);
+}
+
 Collider2D::~Collider2D() {
     // Normally OnDisable already let go; this covers objects freed without their hooks.
     if (m_Registered) {
@@ -71,7 +83,8 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const {
 }
 
 bool Collider2D::OverlapPoint(Vector2 p) const {
-    if (m_Fixtures.empty()) return false;
+    // Box2D's point test takes NaN for inside.
+    if (m_Fixtures.empty() || !p.IsFinite()) return false;
     PhysicsWorld::Get().SyncTransforms();
     for (b2Fixture* f : m_Fixtures)
         if (f->TestPoint({p.x, p.y})) return true;
@@ -187,10 +200,10 @@ void Collider2D::Rebuild(b2Body* body, Rigidbody2D* carrier, const Affine2D& spa
     m_Space = space;
     m_BuiltVersion = m_ShapeVersion;
     m_FilterLayer = Layer();
-    if (m_Fixtures.empty() && !m_WarnedEmpty) {
+    if (const std::string why = shapes.Problem(); !why.empty() && !m_WarnedEmpty) {
         m_WarnedEmpty = true;
-        Log::Warning(ClassName() + " on \"" + Owner().Path() +
-                     "\" has no area (size, radius, points or scale is 0); it touches nothing");
+        Log::Warning(ClassName() + " on \"" + Owner().Path() + "\" " + Explain(why) + "; " +
+                     (m_Fixtures.empty() ? "it touches nothing" : "only the rest of it collides"));
     }
     if (carrier) carrier->UpdateMass();
     for (b2Fixture* f : m_Fixtures) PhysicsWorld::Get().WakeAround(f);

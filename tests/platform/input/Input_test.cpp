@@ -1,5 +1,8 @@
 #include <SDL.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/input/Gestures.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderTestKit.h"
@@ -73,6 +76,24 @@ TEST_F(InputTest, InjectedFingerGoesThroughItsPhases) {
     EXPECT_EQ(Only().phase, TouchPhase::Ended);
     Frames(1);
     EXPECT_EQ(in.TouchCount(), 0);
+}
+
+TEST_F(InputTest, APointThatIsNotFiniteMakesNoFingerAndEndsOneWithoutALift) {
+    const float inf = std::numeric_limits<float>::infinity();
+    in.Inject(1, TouchPhase::Began, {inf, 5});
+    in.Inject(2, TouchPhase::Began, {std::nanf(""), 5});
+    Frames(1);
+    EXPECT_EQ(in.TouchCount(), 0);
+    in.Inject(0, TouchPhase::Began, {10, 20});
+    Frames(1);
+    in.Inject(0, TouchPhase::Moved, {-inf, 20});
+    Frames(1);
+    EXPECT_EQ(Only().position, (Vector2{10, 20})) << "the move is dropped";
+    in.Inject(0, TouchPhase::Ended, {inf, inf});
+    Frames(1);
+    EXPECT_EQ(Only().phase, TouchPhase::Canceled) << "lifted nowhere: no click";
+    EXPECT_EQ(Only().position, (Vector2{10, 20}));
+    EXPECT_TRUE(in.PointerPosition().IsFinite());
 }
 
 TEST_F(InputTest, ATapBetweenTwoFramesIsSeenDownThenUp) {
