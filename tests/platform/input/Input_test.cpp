@@ -1,3 +1,4 @@
+#include <ostream>
 #include <SDL.h>
 
 #include <cmath>
@@ -117,6 +118,9 @@ struct TapCase {
     int expected;
 };
 
+// Readable in the test list instead of the case's raw bytes.
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.label; }
+
 class TapCount : public InputTest, public ::testing::WithParamInterface<TapCase> {};
 
 TEST_P(TapCount, SecondTapCountsWhenSoonAndNear) {
@@ -214,6 +218,9 @@ struct BackKeyCase {
     SDL_Keycode key;
     bool isBack;
 };
+
+// Readable in the test list instead of the case's raw bytes.
+void PrintTo(const BackKeyCase& c, std::ostream* os) { *os << SDL_GetKeyName(c.key) << (c.isBack ? " is the back key" : " is not the back key"); }
 
 class BackKey : public InputTest, public ::testing::WithParamInterface<BackKeyCase> {};
 

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -118,6 +119,9 @@ struct BadCase {
     std::string text;
     std::string mustMention;
 };
+
+// Readable in the test list instead of the case's raw bytes.
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 std::string WithField(const std::string& field) {
     return R"({"objects": [{"name": "Root", "children": [{"name": "Dog", "components": [{"type": "Everything", )" + field +

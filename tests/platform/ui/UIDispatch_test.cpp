@@ -1,3 +1,4 @@
+#include <ostream>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -57,6 +58,9 @@ struct StackCase {
     int aPanel, aDepth, bPanel, bDepth;
     const char* winner;
 };
+
+// Readable in the test list instead of the case's raw bytes.
+void PrintTo(const StackCase& c, std::ostream* os) { *os << c.label; }
 
 class UIStack : public UIDispatchTest, public ::testing::WithParamInterface<StackCase> {};
 
