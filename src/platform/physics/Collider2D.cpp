@@ -29,6 +29,7 @@ std::string Collider2D::Explain(const std::string& problem) const {
 std::string Collider2D::ShapeProblem() const {
     if (!GetGameObject()) return {};
     ShapeList shapes;
+    shapes.solid = !m_IsTrigger;
     BuildShapes(SpaceIn(FindCarrier()), shapes);
     const std::string why = shapes.Problem();
     return why.empty() ? why : Explain(why);
@@ -181,6 +182,7 @@ void Collider2D::Rebuild(b2Body* body, Rigidbody2D* carrier, const Affine2D& spa
     if (carrier && old != carrier) carrier->Remember(Id());
 
     ShapeList shapes;
+    shapes.solid = !m_IsTrigger;
     BuildShapes(space, shapes);
     b2FixtureDef def;
     // Triggers weigh nothing, so a reach trigger does not move a body's centre of mass.

@@ -12,6 +12,20 @@ bool Within(Vector2 p, float reach) { return std::fabs(p.x) <= reach && std::fab
 
 }  // namespace
 
+namespace {
+
+// Some inertia must be left about the shape's own centre once Box2D, in float, takes away its
+// mass times the centre's distance squared (1e-5 of the whole keeps a hundred float steps).
+bool KeepsInertia(const b2Shape& shape) {
+    b2MassData md;
+    shape.ComputeMass(&md, 1.0f);
+    const double aboutOrigin = md.I;
+    const double atCentre = aboutOrigin - double(md.mass) * (double(md.center.x) * md.center.x + double(md.center.y) * md.center.y);
+    return std::isfinite(aboutOrigin) && atCentre > 1e-5 * aboutOrigin;
+}
+
+}  // namespace
+
 bool ShapeList::Refuse(Refusal why) {
     if (refused == Refusal::None) refused = why;
     return false;
@@ -32,6 +46,7 @@ bool ShapeList::AddPolygon(const std::vector<Vector2>& points) {
     for (int i = 0; i < n; ++i) v[i].Set(points[i].x, points[i].y);
     b2PolygonShape shape;
     shape.Set(v, n);
+    if (solid && !KeepsInertia(shape)) return Refuse(Refusal::TooFar);
     polygons.push_back(shape);
     return true;
 }
@@ -43,6 +58,7 @@ bool ShapeList::AddCircle(Vector2 center, float radius) {
     b2CircleShape shape;
     shape.m_p.Set(center.x, center.y);
     shape.m_radius = radius;
+    if (solid && !KeepsInertia(shape)) return Refuse(Refusal::TooFar);
     circles.push_back(shape);
     return true;
 }
@@ -51,6 +67,7 @@ std::string ShapeList::Problem() const {
     switch (refused) {
     case Refusal::TooLarge: return "reaches beyond " + std::to_string(int(MaxExtent)) + " units";
     case Refusal::NotFinite: return "is not a finite number";
+    case Refusal::TooFar: return "is too small for its distance from its body's origin";
     case Refusal::NoArea:
     case Refusal::None: break;
     }

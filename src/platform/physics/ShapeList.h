@@ -17,12 +17,16 @@ struct ShapeList {
     /// widest scene, is under 100 units across.
     static constexpr float MaxExtent = 10000;
 
-    enum class Refusal { None, NoArea, TooLarge, NotFinite };
+    enum class Refusal { None, NoArea, TooLarge, NotFinite, TooFar };
 
     std::vector<b2PolygonShape> polygons;
     std::vector<b2CircleShape> circles;
     /// Why the first shape was refused, when one was.
     Refusal refused = Refusal::None;
+    /// The shapes will weigh something (not triggers). Box2D then sums their inertia about the
+    /// body's origin in float and asserts that some is left about the centre: a speck far from
+    /// the origin leaves none, and is refused.
+    bool solid = true;
 
     bool AddPolygon(const std::vector<Vector2>& points);
     bool AddCircle(Vector2 center, float radius);

@@ -42,6 +42,11 @@ const BadShape kBadShapes[] = {
          box->SetSize({1, 1});
          box->SetOffset({1e30f, 0});
      }},
+    {"SpeckFarAway", "size", "is too small for its distance from its body's origin", [](GameObject& go) {
+         auto* box = go.AddComponent<BoxCollider2D>();
+         box->SetSize({0.01f, 0.01f});
+         box->SetOffset({9000, 9000});
+     }},
     {"HugePoints", "points", "reaches beyond 10000 units",
      [](GameObject& go) { Polygon(go, {{0, 0}, {1e30f, 0}, {0, 1e30f}}); }},
 };
@@ -78,6 +83,14 @@ TEST_F(BadShapeTest, ABodyLeftWithoutInertiaFallsWithoutTurning) {
         EXPECT_LT(rb->Velocity().y, 0.0f) << "gravity still pulls it";
         GameObject::DestroyImmediate(bare);
     }
+    // A trigger weighs nothing, so a small one far out is fine.
+    GameObject* reach = GameObject::Create("Reach");
+    reach->AddComponent<Rigidbody2D>();
+    auto* far = reach->AddComponent<BoxCollider2D>();
+    far->SetIsTrigger(true);
+    far->SetSize({0.01f, 0.01f});
+    far->SetOffset({9000, 9000});
+    EXPECT_TRUE(far->HasShapes());
 }
 
 TEST_F(BadShapeTest, PointsThatAreNotFiniteHitNothing) {
