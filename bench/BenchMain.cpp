@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> bundles = scenes;
     if (std::filesystem::exists(content + "/streaming/logo.unity3d")) bundles.insert(bundles.begin(), "logo");
     RegisterBundleBenchmarks(bundles);
+    RegisterParseBenchmarks();
     Figures::Put(kMemorySection, "after boot", "resident", Figures::Kb(bootKb));
     Figures::Put(kMemorySection, "after boot", "heap in use", Figures::Kb(bootHeapKb));
     benchmark::RunSpecifiedBenchmarks();

@@ -15,6 +15,8 @@ struct BenchPlan {
 void RegisterStartBenchmarks();
 void RegisterFrameBenchmarks(const std::vector<std::string>& scenes, const BenchPlan& plan);
 void RegisterBundleBenchmarks(const std::vector<std::string>& scenes);
+/// Content JSON of 1 to 50 MB: parse time against size.
+void RegisterParseBenchmarks();
 void RegisterMemoryBenchmarks(const std::vector<std::string>& scenes, const BenchPlan& plan);
 /// The figures' table of the memory benchmarks (columns "resident" and "heap in use").
 inline constexpr const char* kMemorySection = "Memory (drawing on)";

@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-bash scripts/build.sh release
+# Only what playing needs: the game and its cooked content, not the tests and benchmarks.
+bash scripts/build.sh release --target princecastle pc_art pc_sounds pc_documents pc_content_check
 bin=build/release/princecastle
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$bin" --content build/release/content "$@"

@@ -11,6 +11,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "princecastle: %s\n%s", error.c_str(), pc::LaunchOptions::Usage());
         return 2;
     }
+    if (options->version) {
+        std::printf("Prince Castle %s\n", PC_VERSION);
+        return 0;
+    }
     if (options->help) {
         std::fputs(pc::LaunchOptions::Usage(), stdout);
         return 0;

@@ -16,4 +16,9 @@ bool Language::IsTraditionalChinese() {
     return tag == "zh-Hant" || tag.rfind("zh-Hant-", 0) == 0;
 }
 
+bool Language::HasOwnTexts() {
+    const std::string tag = AppFacts::SystemLanguage();
+    return IsChinese() || tag == "en" || tag.rfind("en-", 0) == 0;
+}
+
 }  // namespace pc

@@ -9,6 +9,9 @@ public:
     static bool IsChinese();
     /// The system language is traditional Chinese.
     static bool IsTraditionalChinese();
+    /// The game has texts of its own in the system language (English and simplified Chinese);
+    /// any other language reads the English ones.
+    static bool HasOwnTexts();
 };
 
 }  // namespace pc

@@ -3,13 +3,16 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "core/Edition.h"
+#include "platform/services/LogText.h"
+
 namespace pc {
 
 const char* LaunchOptions::Usage() {
     return "usage: princecastle [--headless] [--script FILE] [--trace FILE|-] [--seed N] [--lang TAG]\n"
            "                    [--edition NAME] [--offline] [--size WxH] [--data DIR] [--content DIR]\n"
            "                    [--promo-root URL] [--start SCENE] [--fps N] [--screenshots DIR] [--debug|--no-debug]\n"
-           "                    [--monkey SECONDS]\n";
+           "                    [--monkey SECONDS] [--version]\n";
 }
 
 LaunchOptions& LaunchOptions::Current() {
@@ -20,7 +23,9 @@ LaunchOptions& LaunchOptions::Current() {
 std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* argv, std::string& error) {
     LaunchOptions o;
     auto value = [&](int& i, std::string_view flag) -> std::optional<std::string> {
-        if (i + 1 >= argc) {
+        // An empty value is a slip (an unset shell variable), never a choice: --script "" would
+        // otherwise play the smoke run.
+        if (i + 1 >= argc || !*argv[i + 1]) {
             error = std::string(flag) + " needs a value";
             return std::nullopt;
         }
@@ -43,10 +48,19 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
         else if (a == "--debug") o.debug = true;
         else if (a == "--no-debug") o.debug = false;
         else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
         else if (a == "--script") { if (!(v = value(i, a))) return std::nullopt; o.script = *v; }
         else if (a == "--trace") { if (!(v = value(i, a))) return std::nullopt; o.trace = *v; }
         else if (a == "--lang") { if (!(v = value(i, a))) return std::nullopt; o.lang = *v; }
-        else if (a == "--edition") { if (!(v = value(i, a))) return std::nullopt; o.edition = *v; }
+        else if (a == "--edition") {
+            if (!(v = value(i, a))) return std::nullopt;
+            if (!Edition::FromName(*v)) {
+                error = "--edition " + PrintableForLog(*v, 40) +
+                        " is not an edition (GoogleFree, GooglePaid, AmazonFree, AmazonPaid, HuaWeiFree, HuaWeiPaid, ApplePay)";
+                return std::nullopt;
+            }
+            o.edition = *v;
+        }
         else if (a == "--data") { if (!(v = value(i, a))) return std::nullopt; o.data = *v; }
         else if (a == "--content") { if (!(v = value(i, a))) return std::nullopt; o.content = *v; }
         else if (a == "--promo-root") { if (!(v = value(i, a))) return std::nullopt; o.promoRoot = *v; }
@@ -81,7 +95,7 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
             o.width = static_cast<int>(*w);
             o.height = static_cast<int>(*h);
         } else {
-            error = "unknown option " + std::string(a);
+            error = "unknown option " + PrintableForLog(a, 60);
             return std::nullopt;
         }
     }

@@ -26,6 +26,7 @@ struct LaunchOptions {
     int monkey = 0;
     std::optional<bool> debug;
     bool help = false;
+    bool version = false;
 
     /// Parses argv; on a bad argument returns nullopt and sets error.
     static std::optional<LaunchOptions> Parse(int argc, const char* const* argv, std::string& error);

@@ -14,7 +14,12 @@ PC_REGISTER(MgrAudio) {
 }
 
 AudioSource* MgrAudio::MakeSource(const std::string& name, bool loop, float volume, float pitch) {
-    std::shared_ptr<AudioClip> clip = App::Instance().Resource().LoadAudioClip(name, ResourceRoot::AudioRoot);
+    // A sound that failed is not read again (nor reported again) until the scene changes.
+    std::shared_ptr<AudioClip> clip;
+    if (!m_Failed.count(name)) {
+        clip = App::Instance().Resource().LoadAudioClip(name, ResourceRoot::AudioRoot);
+        if (!clip) m_Failed.insert(name);
+    }
     // The current scene, not under App: the source dies with its scene.
     GameObject* go = GameObject::Create(ObjectPrefix + name);
     auto* source = go->AddComponent<AudioSource>();

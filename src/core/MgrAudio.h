@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,11 @@ public:
     /// Stops the cached source, if any; it stays cached.
     void StopSound(const std::string& name);
     bool IsSoundPlaying(const std::string& name) const;
-    /// Forgets every cached source (they are not destroyed).
-    void ClearSounds() { m_Sources.clear(); }
+    /// Forgets every cached source (they are not destroyed) and the sounds that failed to load.
+    void ClearSounds() {
+        m_Sources.clear();
+        m_Failed.clear();
+    }
     /// The source cached under the name, or null.
     AudioSource* CachedSource(const std::string& name) const;
     std::size_t CachedCount() const { return m_Sources.size(); }
@@ -41,6 +45,7 @@ private:
     void RemoveLater(const std::string& name, float seconds);
 
     std::map<std::string, Ref<AudioSource>> m_Sources;
+    std::set<std::string> m_Failed;
 };
 
 }  // namespace pc

@@ -1,10 +1,10 @@
 #include "runner/ScenarioRunner.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <initializer_list>
 #include <stdexcept>
 
+#include "platform/net/LocalFile.h"
 #include "platform/scene/ClassRegistry.h"
 #include "platform/scene/Document.h"
 #include "platform/scene/DocumentError.h"
@@ -12,10 +12,12 @@
 #include "platform/scene/ReadContext.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Log.h"
+#include "platform/services/LogText.h"
 #include "platform/services/Trace.h"
 #include "platform/time/Time.h"
 #include "runner/ObjectDump.h"
 #include "runner/ObjectPath.h"
+#include "runner/StopSignal.h"
 
 namespace pc {
 namespace {
@@ -30,11 +32,14 @@ const json& Need(const json& obj, const char* key, const char* what) {
     return *it;
 }
 
-double NeedNumber(const json& obj, const char* key, double min = 0) {
+// A time in seconds of one step: from 0 to the longest a step may play.
+double NeedSeconds(const json& obj, const char* key) {
     const json& v = Need(obj, key, "a number");
     if (!v.is_number()) Bad(std::string("\"") + key + "\" must be a number");
     double d = v.get<double>();
-    if (!std::isfinite(d) || d < min) Bad(std::string("\"") + key + "\" is out of range");
+    if (!std::isfinite(d) || d < 0 || d > ScenarioRunner::MaxStepSeconds)
+        Bad(std::string("\"") + key + "\" must be from 0 to " + std::to_string(int(ScenarioRunner::MaxStepSeconds)) +
+            " seconds");
     return d;
 }
 
@@ -56,12 +61,37 @@ void CheckAt(const json& at) {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) Bad("AT needs two numbers");
 }
 
-const char* VerbOf(const json& step) {
-    static const char* verbs[] = {"wait", "frames", "until", "expect", "touch", "tap", "hold", "drag",
-                                  "pinch", "key", "send", "set", "dump", "screenshot"};
-    for (const char* v : verbs)
-        if (step.contains(v)) return v;
+struct Verb {
+    const char* name;
+    std::initializer_list<const char*> extra;  ///< the other keys its step may have
+};
+
+const Verb kVerbs[] = {{"wait", {}},          {"frames", {}},         {"until", {"timeout"}},
+                       {"expect", {}},        {"touch", {"finger", "at"}}, {"tap", {}},
+                       {"hold", {"seconds"}}, {"drag", {"seconds"}},  {"pinch", {}},
+                       {"key", {"seconds"}},  {"send", {}},           {"set", {}},
+                       {"dump", {}},          {"screenshot", {}}};
+
+const Verb* FindVerb(const json& step) {
+    for (const Verb& v : kVerbs)
+        if (step.contains(v.name)) return &v;
     return nullptr;
+}
+
+const char* VerbOf(const json& step) {
+    const Verb* v = FindVerb(step);
+    return v ? v->name : nullptr;
+}
+
+// A key the verb does not know is a typo or a second verb; either way the step would not do what
+// its author meant.
+void CheckKeys(const json& step, const Verb& verb) {
+    for (auto it = step.begin(); it != step.end(); ++it) {
+        if (it.key() == verb.name) continue;
+        bool known = false;
+        for (const char* k : verb.extra) known = known || it.key() == k;
+        if (!known) Bad(std::string("a \"") + verb.name + "\" step has no key \"" + PrintableForLog(it.key(), 40) + "\"");
+    }
 }
 
 bool NearlyEqual(const json& a, const json& b) {
@@ -98,14 +128,10 @@ ScenarioRunner::ScenarioRunner(RunnerHooks hooks) : m_Hooks(std::move(hooks)) {
 ScenarioRunner::~ScenarioRunner() { Log::RemoveListener(m_LogListener); }
 
 bool ScenarioRunner::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        m_Message = path + ": cannot be read";
-        return false;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return Load(ss.str(), path);
+    // A regular file of bounded size only: a FIFO would block and /dev/zero would never end.
+    std::string text;
+    if (!LocalFile::Read(path, LocalFile::MaxBytes, text, m_Message)) return false;
+    return Load(text, path);
 }
 
 bool ScenarioRunner::Load(const std::string& text, const std::string& label) {
@@ -176,15 +202,18 @@ void ScenarioRunner::CheckCondition(const json& c) {
 
 void ScenarioRunner::CheckStep(const json& step) {
     if (!step.is_object()) Bad("a step must be an object");
-    const char* verb = VerbOf(step);
+    const Verb* verb = FindVerb(step);
     if (!verb) Bad("unknown step " + Short(step));
-    std::string v = verb;
-    if (v == "wait") NeedNumber(step, "wait");
+    CheckKeys(step, *verb);
+    std::string v = verb->name;
+    if (v == "wait") NeedSeconds(step, "wait");
     else if (v == "frames") {
-        if (!step["frames"].is_number_integer() || step["frames"].get<long long>() < 0) Bad("\"frames\" must be a whole number");
+        const json& n = step["frames"];
+        if (!n.is_number_integer() || n.get<long long>() < 0 || n.get<long long>() > MaxStepFrames)
+            Bad("\"frames\" must be a whole number from 0 to " + std::to_string(MaxStepFrames));
     } else if (v == "until") {
         CheckCondition(step["until"]);
-        NeedNumber(step, "timeout");
+        NeedSeconds(step, "timeout");
     } else if (v == "expect") CheckCondition(step["expect"]);
     else if (v == "touch") {
         std::string phase = NeedString(step, "touch");
@@ -194,18 +223,18 @@ void ScenarioRunner::CheckStep(const json& step) {
     } else if (v == "tap") CheckAt(step["tap"]);
     else if (v == "hold") {
         CheckAt(step["hold"]);
-        NeedNumber(step, "seconds");
+        NeedSeconds(step, "seconds");
     } else if (v == "drag") {
         const json& d = step["drag"];
         if (!d.is_object()) Bad("\"drag\" must be {\"from\": AT, \"to\": AT}");
         CheckAt(Need(d, "from", "where"));
         CheckAt(Need(d, "to", "where"));
-        NeedNumber(step, "seconds");
+        NeedSeconds(step, "seconds");
     } else if (v == "pinch") {
         if (!step["pinch"].is_number()) Bad("\"pinch\" must be a number");
     } else if (v == "key") {
         if (step["key"] != "back") Bad("the only key is \"back\"");
-        if (step.contains("seconds")) NeedNumber(step, "seconds");
+        if (step.contains("seconds")) NeedSeconds(step, "seconds");
     } else if (v == "send") {
         const json& s = step["send"];
         if (!s.is_object()) Bad("\"send\" must be an object");
@@ -477,6 +506,10 @@ ScenarioRunner::Result ScenarioRunner::Run() {
         Result r = Failed;
         try {
             r = RunStep(i, m_Steps[i]);
+        } catch (const StopSignal::Stopped& stop) {
+            m_Message = m_Label + ": stopped by " + StopSignal::Name(stop.signal) + " during step " + std::to_string(i + 1) +
+                        " (" + VerbOf(m_Steps[i]) + ")";
+            throw;
         } catch (const std::exception& e) {
             r = Fail(i, VerbOf(m_Steps[i]), e.what());
         }

@@ -14,6 +14,11 @@ namespace pc {
 class ScenarioRunner {
 public:
     enum Result { Passed = 0, Failed = 1, BadScript = 2 };
+    /// The longest one step may play (wait, until's timeout, hold, drag, key), in simulated
+    /// seconds: an hour, far beyond any scene's longest show, and a few minutes of machine time.
+    static constexpr double MaxStepSeconds = 3600;
+    /// The most frames one "frames" step may advance: that hour at 60 frames a second.
+    static constexpr long long MaxStepFrames = 216000;
 
     explicit ScenarioRunner(RunnerHooks hooks);
     ~ScenarioRunner();
@@ -21,6 +26,7 @@ public:
     /// Checks every step before anything runs; on a bad script returns false with the message.
     bool Load(const std::string& text, const std::string& label);
     bool LoadFile(const std::string& path);
+    /// Raises StopSignal::Stopped (with Message() saying where) when a signal ends the run.
     Result Run();
     const std::string& Message() const { return m_Message; }
 

@@ -114,6 +114,26 @@ TEST_F(MgrAudioTest, ASoundWithoutAClipIsLoggedAndSilent) {
     EXPECT_EQ(ObjectsNamed("Audio:no_such_sound"), 0);
 }
 
+// A missing sound used to be read (and reported) again on every request: 151 errors for one
+// sound in one tour. It is reported once until the scene changes, as pictures are.
+TEST_F(MgrAudioTest, AMissingSoundIsReportedOnceUntilTheSceneChanges) {
+    auto reports = [&] {
+        int n = 0;
+        for (const auto& [level, text] : m_Log) n += text.find("no_such_sound") != std::string::npos;
+        return n;
+    };
+    for (int i = 0; i < 5; ++i) {
+        Audio().PlaySound("no_such_sound", false);
+        Audio().PlayOneShot("no_such_sound");
+        Frames(1);
+    }
+    EXPECT_EQ(reports(), 1);
+    Audio().ClearSounds();  // what every scene change through the loader does
+    Audio().PlayOneShot("no_such_sound");
+    EXPECT_EQ(reports(), 2) << "a new scene tries again (the file may be there now)";
+    EXPECT_TRUE(Audio().PlaySound("a", false)->IsPlaying()) << "other sounds are untouched";
+}
+
 TEST_F(MgrAudioTest, AnimationEventsPlaySoundsByName) {
     GameObject* go = GameObject::Create("Animated");
     go->AddComponent<AE_Audio>();

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include "InteractionFixture.h"
@@ -37,6 +38,9 @@ struct LimitCase {
     int width, height;
     float narrowing;  ///< taken off each side of the x range
 };
+
+// Readable in the test list instead of the case's raw bytes.
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
 
 class CameraLimitTest : public CameraFollowTest, public ::testing::WithParamInterface<LimitCase> {};
 

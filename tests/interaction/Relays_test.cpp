@@ -1,3 +1,4 @@
+#include <ostream>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -104,6 +105,9 @@ struct WideCase {
     int width, height;
     bool wide;
 };
+
+// Readable in the test list instead of the case's raw bytes.
+void PrintTo(const WideCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
 
 class DetectionTest : public RelayTest, public ::testing::WithParamInterface<WideCase> {};
 

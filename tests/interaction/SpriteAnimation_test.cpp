@@ -1,3 +1,4 @@
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include "InteractionFixture.h"
@@ -85,6 +86,9 @@ struct EndCase {
     bool hiddenAfter;
     const char* pictureAfter;
 };
+
+// Readable in the test list instead of the case's raw bytes.
+void PrintTo(const EndCase& c, std::ostream* os) { *os << "last frame type " << int(c.type) << (c.loopOnObject ? ", looping" : ""); }
 
 class SpriteAnimationEndTest : public SpriteAnimationTest, public ::testing::WithParamInterface<EndCase> {};
 

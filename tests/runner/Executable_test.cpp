@@ -1,3 +1,4 @@
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -65,6 +66,93 @@ TEST_F(ExecutableTest, TheSameSeedAndScriptGiveTheSameTraceByteForByte) {
     std::string one = ReadFile(m_Dir / "one.jsonl"), two = ReadFile(m_Dir / "two.jsonl");
     EXPECT_FALSE(one.empty());
     EXPECT_EQ(one, two);
+}
+
+std::string RunGameFor(const std::vector<std::string>& args, int& code, const fs::path& output) {
+    code = pc::test::ChildProcess::Run(pc::test::ChildProcess::GameExecutable(), args, output);
+    return ReadFile(output);
+}
+
+// Each mistake on the command line stops the run before it plays, naming the option; before,
+// each of these ran and exited 0 (or failed 30 s later with an empty scene name).
+TEST_F(ExecutableTest, LaunchMistakesExitTwoNamingTheOption) {
+    fs::create_directories(m_Dir / "empty");
+    auto script = Script("ok.json", R"([{"frames": 1}])");
+    const std::string content = (m_Dir / "content").string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{"--headless", "--content", (m_Dir / "empty").string(), "--script", script.string()}, "--content " + (m_Dir / "empty").string()},
+        {{"--headless", "--content", content, "--script", ""}, "--script needs a value"},
+        {{"--headless", "--content", content, "--script", script.string(), "--trace", "/dev/full"}, "--trace /dev/full: cannot be written"},
+        {{"--headless", "--content", content, "--script", script.string(), "--edition", "Nokia"}, "--edition Nokia is not an edition"},
+        {{"--headless", "--content", content, "--script", script.string(), "--start", "nowhere"}, "--start nowhere: there is no such scene"},
+        {{"--headless", "--content", content, "--script", script.string(), "--lang", "e\x1b[2Jn"}, "--lang e\\x1B[2Jn is not a language tag"},
+    };
+    for (const Case& c : cases) {
+        int code = 0;
+        std::string out = RunGameFor(c.args, code, m_Dir / "out.txt");
+        EXPECT_EQ(code, 2) << c.says << "\n" << out;
+        EXPECT_NE(out.find("princecastle: " + c.says), std::string::npos) << out;
+        EXPECT_EQ(out.find('\x1b'), std::string::npos) << "control characters are escaped";
+    }
+}
+
+TEST_F(ExecutableTest, VersionLanguageFallbackAndTheRunWithoutAScriptSayWhatTheyDo) {
+    int code = -1;
+    std::string out = RunGameFor({"--version"}, code, m_Dir / "version.txt");
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(out.rfind("Prince Castle ", 0), 0u) << out;
+
+    auto script = Script("ok.json", R"([{"frames": 1}])");
+    auto args = Args(script, "lang.jsonl");
+    args.insert(args.end(), {"--lang", "fr"});
+    out = RunGameFor(args, code, m_Dir / "lang.txt");
+    EXPECT_EQ(code, 0) << out;
+    EXPECT_NE(out.find("--lang fr: the game has no texts of its own in that language; it falls back to English"), std::string::npos)
+        << out;
+    args = Args(script, "zh.jsonl");
+    args.insert(args.end(), {"--lang", "zh-Hans"});
+    EXPECT_EQ(RunGameFor(args, code, m_Dir / "zh.txt").find("falls back"), std::string::npos);
+
+    out = RunGameFor({"--headless", "--content", (m_Dir / "content").string(), "--data", (m_Dir / "data").string()}, code,
+                     m_Dir / "smoke.txt");
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(out.find("the opening played for 10 silent seconds"), std::string::npos) << out;
+    EXPECT_NE(out.find("bash scripts/play.sh"), std::string::npos) << out;
+}
+
+// SIGTERM and SIGINT end a headless run within a frame or two: the report printed, the trace
+// complete to its last line, exit 128 + the signal. Before, only SIGKILL stopped one.
+TEST_F(ExecutableTest, SignalsEndScriptAndMonkeyRunsWithTheirReport) {
+    auto script = Script("long.json", R"([{"wait": 3000}])");
+    struct Case {
+        const char* label;
+        std::vector<std::string> args;
+        int signal;
+        const char* says;
+    };
+    const std::string trace = (m_Dir / "signal.jsonl").string();
+    const Case cases[] = {
+        {"script, SIGTERM", Args(script, "signal.jsonl"), SIGTERM, "stopped by SIGTERM during step 1 (wait)"},
+        {"monkey, SIGINT",
+         {"--headless", "--monkey", "600", "--content", PC_CONTENT_DIR, "--data", (m_Dir / "data").string(), "--trace", trace},
+         SIGINT, "Stopped by SIGINT after"},
+    };
+    for (const Case& c : cases) {
+        double seconds = 99;
+        const int code = pc::test::ChildProcess::RunAndSignal(pc::test::ChildProcess::GameExecutable(), c.args,
+                                                              m_Dir / "out.txt", c.signal, 1.5, seconds);
+        const std::string out = ReadFile(m_Dir / "out.txt");
+        EXPECT_EQ(code, 128 + c.signal) << c.label << "\n" << out;
+        EXPECT_LT(seconds, 1.0) << c.label;
+        EXPECT_NE(out.find(c.says), std::string::npos) << c.label << "\n" << out;
+        const std::string lines = ReadFile(trace);
+        ASSERT_FALSE(lines.empty()) << c.label;
+        EXPECT_EQ(lines.back(), '\n') << c.label << ": the last trace line is whole";
+    }
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 extern char** environ;
 
@@ -12,7 +15,9 @@ namespace pc::test {
 
 std::string ChildProcess::GameExecutable() { return std::string(PC_BINARY_DIR) + "/princecastle"; }
 
-int ChildProcess::Run(const std::string& program, std::vector<std::string> args, const std::filesystem::path& output) {
+namespace {
+
+pid_t Start(const std::string& program, std::vector<std::string> args, const std::filesystem::path& output) {
     args.insert(args.begin(), program);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -30,11 +35,33 @@ int ChildProcess::Run(const std::string& program, std::vector<std::string> args,
     pid_t pid = 0;
     const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
+    return rc == 0 ? pid : -1;
+}
+
+int Wait(pid_t pid) {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0)
         if (errno != EINTR) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+int ChildProcess::Run(const std::string& program, std::vector<std::string> args, const std::filesystem::path& output) {
+    const pid_t pid = Start(program, std::move(args), output);
+    return pid < 0 ? -1 : Wait(pid);
+}
+
+int ChildProcess::RunAndSignal(const std::string& program, std::vector<std::string> args,
+                               const std::filesystem::path& output, int signal, double afterSeconds, double& secondsToExit) {
+    const pid_t pid = Start(program, std::move(args), output);
+    if (pid < 0) return -1;
+    std::this_thread::sleep_for(std::chrono::duration<double>(afterSeconds));
+    const auto sent = std::chrono::steady_clock::now();
+    ::kill(pid, signal);
+    const int code = Wait(pid);
+    secondsToExit = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+    return code;
 }
 
 }  // namespace pc::test

@@ -15,6 +15,10 @@ public:
     /// first), or nowhere when `output` is empty. Returns its exit code; -1 when it could not be
     /// started or did not exit by itself (a signal).
     static int Run(const std::string& program, std::vector<std::string> args, const std::filesystem::path& output = {});
+    /// The same, but sends `signal` after `afterSeconds`; `secondsToExit` gets the time from the
+    /// signal to the end.
+    static int RunAndSignal(const std::string& program, std::vector<std::string> args,
+                            const std::filesystem::path& output, int signal, double afterSeconds, double& secondsToExit);
 };
 
 }  // namespace pc::test

@@ -4,6 +4,7 @@
 
 #include "core/ContentNames.h"
 #include "platform/anim/AnimationLibrary.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/scene/Document.h"
 #include "platform/scene/DocumentError.h"
 #include "platform/scene/GameObject.h"
@@ -18,6 +19,11 @@ void ContentValidator::CheckDocument(const std::shared_ptr<const Document>& doc,
         // Building the objects checks every component type, field and reference; nothing wakes,
         // since the objects never join a scene.
         auto roots = Instantiator::Build(doc, objects);
+        // A shape Box2D cannot take would abort the game (or touch nothing) once it wakes.
+        for (const auto& root : roots)
+            for (const Collider2D* c : root->GetComponentsInChildren<Collider2D>(true))
+                if (std::string why = c->ShapeProblem(); !why.empty())
+                    m_Problems.push_back(doc->Label() + ": " + c->Owner().Path() + ": " + c->ClassName() + " " + why);
         roots.clear();
     } catch (const DocumentError& e) {
         m_Problems.push_back(e.what());

@@ -153,6 +153,12 @@ void Input::HandleEvent(const SDL_Event& e) {
 }
 
 void Input::Inject(int fingerId, TouchPhase phase, Vector2 screenPos) {
+    if (!screenPos.IsFinite()) {
+        // A point nowhere hits nothing: its press and moves are dropped, and a lift there ends the
+        // finger where it last was.
+        if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) m_Queue.push_back({Kind::Cancel, fingerId, {}});
+        return;
+    }
     if (phase != TouchPhase::Canceled) m_Pointer = screenPos;
     switch (phase) {
     case TouchPhase::Began: m_Queue.push_back({Kind::Down, fingerId, screenPos}); break;

@@ -21,6 +21,8 @@ struct Vector2 {
 
     float Magnitude() const { return std::sqrt(x * x + y * y); }
     float SqrMagnitude() const { return x * x + y * y; }
+    /// Neither coordinate is NaN or infinite.
+    bool IsFinite() const { return std::isfinite(x) && std::isfinite(y); }
     Vector2 Normalized() const {
         float m = Magnitude();
         return m > 1e-6f ? Vector2{x / m, y / m} : Vector2{};

@@ -59,7 +59,11 @@ bool BundleCache::Store(const std::string& url, int version, const std::string& 
                         std::string& error) {
     static std::atomic<unsigned> s_TempCounter{0};
     std::error_code ec;
-    std::filesystem::create_directories(m_Dir, ec);
+    // Said here: the write below would only report the folder as missing, not why it is.
+    if (!std::filesystem::create_directories(m_Dir, ec) && ec) {
+        error = "cannot create the cache folder " + m_Dir + ": " + ec.message();
+        return false;
+    }
     std::string name = FileNameFor(url);
     std::string path = m_Dir + "/" + name;
     std::string temp = path + "." + std::to_string(s_TempCounter++) + ".tmp";

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstddef>
 
+#include "platform/net/Image.h"
+#include "platform/net/LocalFile.h"
+
 namespace pc {
 
 // Limits for every download. A request takes the options in force when it starts.
@@ -17,9 +20,9 @@ struct DownloadOptions {
     /// Redirects followed before the request fails; default 5.
     long maxRedirects = 5;
     /// Largest body accepted, in bytes, for downloads, files and cached bundles; default 32 MiB.
-    std::size_t maxBodyBytes = std::size_t(32) << 20;
-    /// Largest picture accepted, in pixels (width times height); default 4096 x 4096.
-    std::size_t maxImagePixels = std::size_t(4096) * 4096;
+    std::size_t maxBodyBytes = LocalFile::MaxBytes;
+    /// Largest picture accepted, in pixels (width times height); default the content's cap.
+    std::size_t maxImagePixels = Image::MaxPixels;
 };
 
 }  // namespace pc

@@ -15,6 +15,10 @@ namespace pc {
 // run (the downloader calls it on the main thread).
 class Image {
 public:
+    /// The largest picture the game decodes, from content or from a download (width times
+    /// height): 4096 x 4096, 64 MiB once decoded, four times the largest picture we ship.
+    static constexpr std::size_t MaxPixels = std::size_t(4096) * 4096;
+
     Image(int width, int height, std::vector<std::uint8_t> pixels);
 
     /// Sets up SDL_image's PNG and JPEG loaders once; safe to call again.

@@ -26,7 +26,8 @@ bool WriteAll(int fd, std::string_view data) {
 }  // namespace
 
 bool LocalFile::Read(const std::string& path, std::size_t maxBytes, std::string& body, std::string& error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a FIFO would otherwise wait for a writer before fstat can refuse it.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         error = "cannot open " + path + ": " + Reason(errno);
         return false;

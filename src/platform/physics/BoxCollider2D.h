@@ -13,6 +13,7 @@ public:
 
 protected:
     void BuildShapes(const Affine2D& toBody, ShapeList& out) const override;
+    const char* ShapeField() const override { return "size"; }
 
 private:
     Vector2 m_Size{1, 1};

@@ -13,6 +13,7 @@ public:
 
 protected:
     void BuildShapes(const Affine2D& toBody, ShapeList& out) const override;
+    const char* ShapeField() const override { return "radius"; }
 
 private:
     float m_Radius = 0.5f;

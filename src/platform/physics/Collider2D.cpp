@@ -22,6 +22,19 @@ PC_REGISTER(Collider2D) {
         .Property("bounciness", &Collider2D::Bounciness, &Collider2D::SetBounciness);
 }
 
+std::string Collider2D::Explain(const std::string& problem) const {
+    return problem + " (its " + ShapeField() + ", offset or the object's scale)";
+}
+
+std::string Collider2D::ShapeProblem() const {
+    if (!GetGameObject()) return {};
+    ShapeList shapes;
+    shapes.solid = !m_IsTrigger;
+    BuildShapes(SpaceIn(FindCarrier()), shapes);
+    const std::string why = shapes.Problem();
+    return why.empty() ? why : Explain(why);
+}
+
 Collider2D::~Collider2D() {
     // Normally OnDisable already let go; this covers objects freed without their hooks.
     if (m_Registered) {
@@ -71,7 +84,8 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const {
 }
 
 bool Collider2D::OverlapPoint(Vector2 p) const {
-    if (m_Fixtures.empty()) return false;
+    // Box2D's point test takes NaN for inside.
+    if (m_Fixtures.empty() || !p.IsFinite()) return false;
     PhysicsWorld::Get().SyncTransforms();
     for (b2Fixture* f : m_Fixtures)
         if (f->TestPoint({p.x, p.y})) return true;
@@ -168,6 +182,7 @@ void Collider2D::Rebuild(b2Body* body, Rigidbody2D* carrier, const Affine2D& spa
     if (carrier && old != carrier) carrier->Remember(Id());
 
     ShapeList shapes;
+    shapes.solid = !m_IsTrigger;
     BuildShapes(space, shapes);
     b2FixtureDef def;
     // Triggers weigh nothing, so a reach trigger does not move a body's centre of mass.
@@ -187,10 +202,10 @@ void Collider2D::Rebuild(b2Body* body, Rigidbody2D* carrier, const Affine2D& spa
     m_Space = space;
     m_BuiltVersion = m_ShapeVersion;
     m_FilterLayer = Layer();
-    if (m_Fixtures.empty() && !m_WarnedEmpty) {
+    if (const std::string why = shapes.Problem(); !why.empty() && !m_WarnedEmpty) {
         m_WarnedEmpty = true;
-        Log::Warning(ClassName() + " on \"" + Owner().Path() +
-                     "\" has no area (size, radius, points or scale is 0); it touches nothing");
+        Log::Warning(ClassName() + " on \"" + Owner().Path() + "\" " + Explain(why) + "; " +
+                     (m_Fixtures.empty() ? "it touches nothing" : "only the rest of it collides"));
     }
     if (carrier) carrier->UpdateMass();
     for (b2Fixture* f : m_Fixtures) PhysicsWorld::Get().WakeAround(f);

@@ -48,6 +48,10 @@ public:
     bool IsTouching(const Collider2D& other) const;
     /// False while disabled, inactive, or too small to make a shape.
     bool HasShapes() const { return !m_Fixtures.empty(); }
+    /// Why the shapes as they stand now cannot all go to Box2D, naming the field ("has no area
+    /// (its size, offset or the object's scale)"), or empty. The content checker asks this of every
+    /// collider it builds.
+    std::string ShapeProblem() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -56,6 +60,8 @@ public:
 protected:
     /// Adds this collider's shapes; toBody maps the object's local points into the body's frame.
     virtual void BuildShapes(const Affine2D& toBody, ShapeList& out) const = 0;
+    /// The field that gives the shape its size, for the warning about a shape Box2D cannot take.
+    virtual const char* ShapeField() const = 0;
     /// Subclasses call this when a shape parameter changes; the shapes are rebuilt at once.
     void ShapeChanged();
 
@@ -73,6 +79,7 @@ private:
     Affine2D SpaceIn(const Rigidbody2D* carrier) const;
     void Rebuild(b2Body* body, Rigidbody2D* carrier, const Affine2D& space);
     void Refilter();
+    std::string Explain(const std::string& problem) const;
 
     bool m_IsTrigger = false;
     Vector2 m_Offset;

@@ -80,6 +80,8 @@ Vector2 Physics2D::Gravity() { return PhysicsWorld::Get().Gravity(); }
 void Physics2D::SetGravity(Vector2 gravity) { PhysicsWorld::Get().SetGravity(gravity); }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask) {
+    // Box2D's point test takes NaN for inside: a point that is not finite is nowhere.
+    if (!point.IsFinite()) return {};
     PhysicsWorld& world = PhysicsWorld::Get();
     world.SyncTransforms();
     PointQuery q(point, layerMask);
@@ -103,6 +105,7 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
     RaycastHit2D out;
+    if (!origin.IsFinite() || !direction.IsFinite() || std::isnan(distance)) return out;
     const float length = direction.Magnitude();
     const Vector2 dir = length > 0 ? direction / length : Vector2{};
     if (Collider2D* inside = OverlapPoint(origin, layerMask)) {

@@ -15,6 +15,7 @@ public:
 
 protected:
     void BuildShapes(const Affine2D& toBody, ShapeList& out) const override;
+    const char* ShapeField() const override { return "points"; }
 
 private:
     std::vector<Vector2> m_Points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};

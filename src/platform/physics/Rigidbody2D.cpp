@@ -28,8 +28,6 @@ b2BodyType ToB2(RigidbodyType2D t) {
 
 constexpr float kMinMass = 0.0001f;
 
-bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
 /// Box2D has no defence against NaN or infinity; refuse them here with a note naming the object.
 void Refuse(const Rigidbody2D& rb, const char* what) {
     Log::Warning(std::string("Rigidbody2D on \"") + rb.Name() + "\": " + what + " is not a finite number; ignored");
@@ -119,19 +117,39 @@ std::vector<Collider2D*> Rigidbody2D::AttachedColliders() const {
 
 void Rigidbody2D::UpdateMass() {
     if (!m_Body) return;
-    m_Body->ResetMassData();
-    if (m_Body->GetType() != b2_dynamicBody) return;
-    // Box2D derives mass from shape areas; the game sets masses directly, so rescale, keeping
-    // the shapes' distribution for the inertia.
+    if (m_Body->GetType() != b2_dynamicBody) {
+        m_Body->ResetMassData();
+        return;
+    }
+    // Box2D derives mass from shape areas; the game sets masses directly, so rescale, keeping the
+    // shapes' distribution for the inertia. The sum is ours, in double: Box2D's own (ResetMassData)
+    // aborts on an assertion when, in float, a shape leaves no inertia about the centre.
+    double shapesMass = 0, cx = 0, cy = 0, inertia = 0;
+    for (b2Fixture* f = m_Body->GetFixtureList(); f; f = f->GetNext()) {
+        if (f->GetDensity() == 0) continue;
+        b2MassData md;
+        f->GetMassData(&md);
+        shapesMass += md.mass;
+        cx += double(md.mass) * md.center.x;
+        cy += double(md.mass) * md.center.y;
+        inertia += md.I;
+    }
+    double inertiaAtCentre = 0;
+    if (shapesMass > 0) {
+        cx /= shapesMass;
+        cy /= shapesMass;
+        inertiaAtCentre = inertia - shapesMass * (cx * cx + cy * cy);
+    }
+    const double scale = shapesMass > 0 ? m_Mass / shapesMass : 1.0;
     b2MassData d;
-    m_Body->GetMassData(&d);
-    const float shapesMass = d.mass;
-    const float inertiaAtCentre = d.I - shapesMass * b2Dot(d.center, d.center);
-    const b2Vec2 centre = m_CenterOfMassSet ? b2Vec2(m_CenterOfMass.x, m_CenterOfMass.y) : d.center;
-    const float scale = shapesMass > 0 ? m_Mass / shapesMass : 1.0f;
     d.mass = m_Mass;
-    d.center = centre;
-    d.I = std::max(0.0f, inertiaAtCentre * scale) + m_Mass * b2Dot(centre, centre);
+    d.center = m_CenterOfMassSet ? b2Vec2(m_CenterOfMass.x, m_CenterOfMass.y) : b2Vec2(float(cx), float(cy));
+    const double atCentre = std::max(0.0, inertiaAtCentre * scale);
+    const double aboutOrigin = atCentre + double(m_Mass) * (double(d.center.x) * d.center.x + double(d.center.y) * d.center.y);
+    // Box2D takes the inertia about the body's origin and subtracts mass x centre^2 in float,
+    // asserting that something is left; where too little would be, the body does not turn.
+    d.I = float(aboutOrigin);
+    if (!std::isfinite(d.I) || !(atCentre > 1e-5 * aboutOrigin)) d.I = 0;
     m_Body->SetMassData(&d);
 }
 
@@ -155,7 +173,7 @@ Vector2 Rigidbody2D::Velocity() const {
 }
 
 void Rigidbody2D::SetVelocity(Vector2 v) {
-    if (!Finite(v)) {
+    if (!v.IsFinite()) {
         Refuse(*this, "velocity");
         return;
     }
@@ -220,7 +238,7 @@ Vector2 Rigidbody2D::CenterOfMass() const {
 }
 
 void Rigidbody2D::SetCenterOfMass(Vector2 local) {
-    if (!Finite(local)) {
+    if (!local.IsFinite()) {
         Refuse(*this, "centerOfMass");
         return;
     }
@@ -269,7 +287,7 @@ float Rigidbody2D::Rotation() const {
 }
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
-    if (!Finite(force)) {
+    if (!force.IsFinite()) {
         Refuse(*this, "force");
         return;
     }
@@ -279,7 +297,7 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
 }
 
 void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 p, ForceMode2D mode) {
-    if (!Finite(force) || !Finite(p)) {
+    if (!force.IsFinite() || !p.IsFinite()) {
         Refuse(*this, "force or its point");
         return;
     }
@@ -301,7 +319,7 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
 }
 
 void Rigidbody2D::MovePosition(Vector2 position) {
-    if (!Finite(position)) {
+    if (!position.IsFinite()) {
         Refuse(*this, "MovePosition target");
         return;
     }

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "platform/net/Image.h"
+#include "platform/net/LocalFile.h"
 
 namespace pc {
 namespace {
@@ -35,19 +36,17 @@ Texture::~Texture() {
 }
 
 std::shared_ptr<Texture> Texture::FromFile(const std::string& path, std::string& error) {
-    static std::once_flag once;
-    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        error = std::string("cannot load picture \"") + path + "\": " + IMG_GetError();
+    // The same checks as a downloaded picture: a complete PNG or JPEG within the pixel cap, read
+    // from its header before anything is decoded.
+    std::string bytes;
+    std::shared_ptr<const Image> image;
+    if (LocalFile::Read(path, LocalFile::MaxBytes, bytes, error))
+        image = Image::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, Image::MaxPixels, error);
+    if (!image) {
+        error = "cannot load picture \"" + path + "\": " + error;
         return nullptr;
     }
-    SDL_Surface* rgba = ToRgba(loaded);
-    if (!rgba) {
-        error = std::string("cannot convert picture \"") + path + "\": " + SDL_GetError();
-        return nullptr;
-    }
-    return std::shared_ptr<Texture>(new Texture(rgba, path));
+    return FromImage(*image, path);
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::uint8_t* rgba, std::string name) {

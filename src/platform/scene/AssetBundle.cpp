@@ -44,6 +44,11 @@ std::shared_ptr<AssetBundle> AssetBundle::Adopt(std::shared_ptr<const Document> 
         const auto& scene = doc->Section("scene");
         const auto& objects = doc->Section("objects");
         const auto& assets = doc->Section("assets");
+        const auto& format = doc->Section("format");
+        // A bundle of a later format may mean something else by the same keys.
+        if (!format.is_null() && format != Format)
+            throw DocumentError(label + ": bundle format " + format.dump() + " is not known (this game reads format " +
+                                std::to_string(Format) + ")");
         if (!scene.is_null() && !scene.is_string()) throw DocumentError(label + ": \"scene\" must be a string");
         if (!scene.is_null() && !objects.is_array()) throw DocumentError(label + ": a scene needs an \"objects\" array");
         if (!assets.is_null() && !assets.is_object()) throw DocumentError(label + ": \"assets\" must be an object");

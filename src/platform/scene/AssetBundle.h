@@ -15,6 +15,9 @@ class Prefab;
 ///   { "format": 1, "scene": "stable", "objects": [...], "assets": {"dogpee": {...}} }
 class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
 public:
+    /// The bundle format this game reads; a bundle without "format" is taken to be of it.
+    static constexpr int Format = 1;
+
     /// Parses and checks the bytes; logs an error naming the label and yields nullptr when bad.
     static std::shared_ptr<AssetBundle> FromBytes(const std::string& bytes, const std::string& label);
     static std::shared_ptr<AssetBundle> FromFile(const std::string& path);

@@ -1,6 +1,7 @@
 #include "platform/services/SettingsStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/net/LocalFile.h"
 #include "platform/services/Log.h"
 #include "platform/services/LogText.h"
 #include "platform/services/Trace.h"
@@ -45,7 +47,7 @@ public:
         values[m_Key] = int(v);
         return true;
     }
-    bool number_float(json::number_float_t, const std::string&) { return WrongType("a number that is not an integer"); }
+    bool number_float(json::number_float_t, const std::string&) { return WrongType("a fraction"); }
     bool string(std::string&) { return WrongType("a string"); }
     bool binary(json::binary_t&) { return WrongType("binary data"); }
     bool start_object(std::size_t) {
@@ -132,27 +134,15 @@ bool SettingsStore::Open(const std::filesystem::path& folder) {
 }
 
 void SettingsStore::Load() {
-    std::FILE* f = std::fopen(m_Path.c_str(), "rb");
-    if (!f) {
-        if (errno != ENOENT) {
-            m_Damaged = true;
-            Log::Warning("SettingsStore: cannot read '" + m_Path.string() + "': " + ErrnoText() +
-                         "; using defaults");
-        }
-        return;
-    }
-    std::string text;
-    char buf[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && text.size() <= kMaxFileBytes) text.append(buf, n);
-    bool readFailed = std::ferror(f) != 0;
-    std::fclose(f);
+    struct stat st {};
+    if (::stat(m_Path.c_str(), &st) != 0 && errno == ENOENT) return;  // no settings yet
+    // A regular file of bounded size only: a FIFO in its place would block the start for ever.
+    std::string text, readError;
+    const bool readFailed = !LocalFile::Read(m_Path.string(), kMaxFileBytes, text, readError);
 
     std::string why;
     if (readFailed)
-        why = "read error";
-    else if (text.size() > kMaxFileBytes)
-        why = "larger than 1 MiB";
+        why = readError;
     else if (text.find('\0') != std::string::npos)
         why = "NUL byte in the file";  // the parser would take it for the end and stop silently
     else {

@@ -1,6 +1,8 @@
 #include "platform/services/Trace.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 namespace pc {
 
@@ -11,6 +13,7 @@ Trace& Trace::Get() {
 
 bool Trace::Open(const std::string& path) {
     Close();
+    m_WriteError.clear();
     if (path.empty()) return true;
     if (path == "-") {
         m_File = stdout;
@@ -44,9 +47,9 @@ void Trace::Write(nlohmann::json& record) {
     record["rt"] = Round6(s.realTime);
     if (m_File) {
         std::string line = record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        std::fputs(line.c_str(), m_File);
-        std::fputc('\n', m_File);
-        std::fflush(m_File);
+        line += '\n';
+        const bool ok = std::fputs(line.c_str(), m_File) >= 0 && std::fflush(m_File) == 0;
+        if (!ok && m_WriteError.empty()) m_WriteError = std::strerror(errno);
     }
 }
 

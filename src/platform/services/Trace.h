@@ -26,6 +26,8 @@ public:
     bool Open(const std::string& path);
     void Close();
     void SetStampSource(std::function<Stamp()> source);
+    /// Why the file stopped taking lines (a full disk, /dev/full), or empty while all went in.
+    const std::string& WriteError() const { return m_WriteError; }
 
     /// Records {"frame","t","rt", "event": kind, ...fields}.
     void Event(std::string_view kind, nlohmann::json fields = nlohmann::json::object());
@@ -46,6 +48,7 @@ private:
     std::function<Stamp()> m_Stamp;
     std::vector<nlohmann::json> m_Events;
     bool m_Keep = true;
+    std::string m_WriteError;
 };
 
 }  // namespace pc

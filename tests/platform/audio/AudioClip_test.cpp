@@ -34,7 +34,11 @@ std::vector<std::uint8_t> MakeWav(int channels, int rate, int bits, const std::v
         }
     }
     std::vector<std::uint8_t> out;
-    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+    // Byte by byte: a range insert into the empty vector makes GCC 12 at -O2 see a copy into a
+    // zero-sized buffer (a false -Wstringop-overflow in the release build).
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(t[i]));
+    };
     auto u32 = [&](std::uint32_t v) {
         for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(v >> (8 * i)));
     };

@@ -1,4 +1,8 @@
+#include <ostream>
 #include <SDL.h>
+
+#include <cmath>
+#include <limits>
 
 #include "platform/input/Gestures.h"
 #include "platform/input/Input.h"
@@ -75,6 +79,24 @@ TEST_F(InputTest, InjectedFingerGoesThroughItsPhases) {
     EXPECT_EQ(in.TouchCount(), 0);
 }
 
+TEST_F(InputTest, APointThatIsNotFiniteMakesNoFingerAndEndsOneWithoutALift) {
+    const float inf = std::numeric_limits<float>::infinity();
+    in.Inject(1, TouchPhase::Began, {inf, 5});
+    in.Inject(2, TouchPhase::Began, {std::nanf(""), 5});
+    Frames(1);
+    EXPECT_EQ(in.TouchCount(), 0);
+    in.Inject(0, TouchPhase::Began, {10, 20});
+    Frames(1);
+    in.Inject(0, TouchPhase::Moved, {-inf, 20});
+    Frames(1);
+    EXPECT_EQ(Only().position, (Vector2{10, 20})) << "the move is dropped";
+    in.Inject(0, TouchPhase::Ended, {inf, inf});
+    Frames(1);
+    EXPECT_EQ(Only().phase, TouchPhase::Canceled) << "lifted nowhere: no click";
+    EXPECT_EQ(Only().position, (Vector2{10, 20}));
+    EXPECT_TRUE(in.PointerPosition().IsFinite());
+}
+
 TEST_F(InputTest, ATapBetweenTwoFramesIsSeenDownThenUp) {
     in.Inject(0, TouchPhase::Began, {50, 50});
     in.Inject(0, TouchPhase::Moved, {52, 50});
@@ -95,6 +117,9 @@ struct TapCase {
     Vector2 second;
     int expected;
 };
+
+// Readable in the test list instead of the case's raw bytes.
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.label; }
 
 class TapCount : public InputTest, public ::testing::WithParamInterface<TapCase> {};
 
@@ -193,6 +218,9 @@ struct BackKeyCase {
     SDL_Keycode key;
     bool isBack;
 };
+
+// Readable in the test list instead of the case's raw bytes.
+void PrintTo(const BackKeyCase& c, std::ostream* os) { *os << SDL_GetKeyName(c.key) << (c.isBack ? " is the back key" : " is not the back key"); }
 
 class BackKey : public InputTest, public ::testing::WithParamInterface<BackKeyCase> {};
 

@@ -1,5 +1,6 @@
 // The cache-or-download fetch of Downloader.
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "DownloadFixture.h"
@@ -156,6 +157,24 @@ TEST_F(FetchCachedTest, WithoutACacheFolderItIsAPlainDownload) {
     EXPECT_FALSE(Fetch(1)->FromCache());
     EXPECT_EQ(m_CountedHits, 2);
     EXPECT_TRUE(WarnedAbout(m_Url));
+}
+
+}  // namespace
+}  // namespace pc
+
+namespace pc {
+namespace {
+
+// A data folder the cache cannot be made in is reported with the real cause; the write after it
+// used to say only "No such file or directory".
+TEST(BundleCacheTest, AFolderThatCannotBeMadeIsReportedWithItsCause) {
+    test::ScratchDir dir;
+    std::ofstream(dir / "data") << "a file where the data folder should be";
+    BundleCache cache(dir / "data/cache");
+    std::string error;
+    EXPECT_FALSE(cache.Store("file:///x.unity3d", 1, "{}", cache.Generation(), error));
+    EXPECT_NE(error.find("cannot create the cache folder"), std::string::npos) << error;
+    EXPECT_NE(error.find("Not a directory"), std::string::npos) << error;
 }
 
 }  // namespace

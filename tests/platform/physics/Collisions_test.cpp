@@ -1,3 +1,4 @@
+#include <ostream>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -118,6 +119,9 @@ struct LayerCase {
     bool ignoreEightWithEight;
     bool lands;
 };
+
+// Readable in the test list instead of the case's raw bytes.
+void PrintTo(const LayerCase& c, std::ostream* os) { *os << "ball layer " << c.ballLayer << ", ground layer " << c.groundLayer; }
 
 class LayerMatrix : public CollisionTest, public ::testing::WithParamInterface<LayerCase> {};
 

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
@@ -108,6 +109,9 @@ struct ShapeCase {
     Vector2 inside;
     Vector2 outside;
 };
+
+// Readable in the test list instead of the case's raw bytes.
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.what; }
 
 class ScaledShapes : public QueryTest, public ::testing::WithParamInterface<ShapeCase> {};
 

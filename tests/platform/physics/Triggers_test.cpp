@@ -1,3 +1,4 @@
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
@@ -74,6 +75,9 @@ struct PairCase {
     bool triggerB;
     const char* expected;  ///< the first line A hears, or "" for nothing
 };
+
+// Readable in the test list instead of the case's raw bytes.
+void PrintTo(const PairCase& c, std::ostream* os) { *os << "body kind " << int(c.a) << (c.triggerA ? " trigger" : " solid"); }
 
 class BodyPairTable : public TriggerTest, public ::testing::WithParamInterface<PairCase> {};
 

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <cmath>
 
 #include "platform/render/Camera.h"
@@ -12,6 +13,9 @@ class CameraTest : public RenderFixture {};
 struct ScreenCase {
     int width, height;
 };
+
+// Readable in the test list instead of the case's raw bytes.
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
 
 class CameraRoundTrip : public RenderFixture, public ::testing::WithParamInterface<ScreenCase> {};
 

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <SDL_image.h>
 
 #include <fstream>
@@ -43,6 +44,9 @@ struct OrderCase {
     Rgb onTop;
 };
 
+// Readable in the test list instead of the case's raw bytes.
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.label; }
+
 class SpriteOrder : public SpriteDrawTest, public ::testing::WithParamInterface<OrderCase> {};
 
 TEST_P(SpriteOrder, TopmostSpriteCoversTheOther) {
@@ -87,6 +91,9 @@ struct MirrorCase {
     bool flipX;
     Rgb left;
 };
+
+// Readable in the test list instead of the case's raw bytes.
+void PrintTo(const MirrorCase& c, std::ostream* os) { *os << "scale x " << c.scaleX << (c.flipX ? ", flipped" : ""); }
 
 class SpriteMirror : public SpriteDrawTest, public ::testing::WithParamInterface<MirrorCase> {};
 

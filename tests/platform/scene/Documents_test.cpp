@@ -1,3 +1,4 @@
+#include <ostream>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -118,6 +119,9 @@ struct BadCase {
     std::string text;
     std::string mustMention;
 };
+
+// Readable in the test list instead of the case's raw bytes.
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 std::string WithField(const std::string& field) {
     return R"({"objects": [{"name": "Root", "children": [{"name": "Dog", "components": [{"type": "Everything", )" + field +
@@ -245,6 +249,54 @@ TEST_F(ScenesTest, SceneChangeTraceAndSynchronousLoadAtEndOfFrame) {
     for (const auto& e : Trace::Get().Events())
         if (e["event"] == "scene" && e["name"] == "Loading") seen = true;
     EXPECT_TRUE(seen);
+}
+
+}  // namespace
+}  // namespace pc
+
+namespace pc {
+namespace {
+
+// Nesting is counted while the text is read: 64 levels are fine, the 65th is refused, and a long
+// flat array of objects (which the old counting rescanned after every element) parses whole.
+TEST(DocumentDepthTest, SixtyFourLevelsAreReadAndTheNextIsRefused) {
+    auto nested = [](int levels) { return std::string(std::size_t(levels), '[') + std::string(std::size_t(levels), ']'); };
+    EXPECT_NO_THROW(Document::ParseJson(nested(64), "ok.json"));
+    try {
+        Document::ParseJson(nested(65), "deep.json");
+        FAIL() << "65 levels were read";
+    } catch (const DocumentError& e) {
+        EXPECT_EQ(std::string(e.what()), "deep.json: nested deeper than 64 levels");
+    }
+    std::string many = "[";
+    for (int i = 0; i < 20000; ++i) many += std::string(i ? "," : "") + R"({"a": [1, {"b": 2}]})";
+    many += "]";
+    const nlohmann::json j = Document::ParseJson(many, "many.json");
+    ASSERT_EQ(j.size(), 20000u);
+    EXPECT_EQ(j[19999]["a"][1]["b"], 2);
+    EXPECT_THROW(Document::ParseJson("[1] [2]", "two.json"), DocumentError) << "trailing text";
+}
+
+class BundleLimitsTest : public test::EngineFixture {};
+
+TEST_F(BundleLimitsTest, AnUnknownFormatIsRefusedNamingTheNumber) {
+    EXPECT_NE(AssetBundle::FromBytes(R"({"format": 1, "assets": {}})", "one.unity3d"), nullptr);
+    EXPECT_NE(AssetBundle::FromBytes(R"({"assets": {}})", "unmarked.unity3d"), nullptr);
+    EXPECT_EQ(AssetBundle::FromBytes(R"({"format": 2, "assets": {}})", "two.unity3d"), nullptr);
+    EXPECT_TRUE(LogContains("two.unity3d: bundle format 2 is not known"));
+    EXPECT_EQ(AssetBundle::FromBytes(R"({"format": "1", "assets": {}})", "text.unity3d"), nullptr);
+    EXPECT_TRUE(LogContains("text.unity3d: bundle format \"1\" is not known"));
+}
+
+// --start reads its bundle from disk as the loader's download does: the same limit for both.
+TEST_F(BundleLimitsTest, AFileOverTheLoadersLimitIsRefusedFromDiskToo) {
+    const std::string dir = std::string(PC_BINARY_DIR) + "/test-bundle-limits";
+    std::filesystem::create_directories(dir);
+    const std::string big = dir + "/big.unity3d";
+    std::ofstream(big) << R"({"format": 1, "assets": {}})";
+    std::filesystem::resize_file(big, (std::uintmax_t(32) << 20) + 1);  // sparse, and spaces would parse
+    EXPECT_EQ(AssetBundle::FromFile(big), nullptr);
+    EXPECT_TRUE(LogContains("big.unity3d is larger than 33554432 bytes"));
 }
 
 }  // namespace

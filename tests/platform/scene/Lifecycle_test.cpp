@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,9 @@ struct PlacementCase {
     bool worldPositionStays;
     Vector3 expectWorld;
 };
+
+// Readable in the test list instead of the case's raw bytes.
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 
 class ReparentTest : public LifecycleTest, public ::testing::WithParamInterface<PlacementCase> {};
 

@@ -1,5 +1,7 @@
 #include "platform/services/SettingsStore.h"
 
+#include <sys/stat.h>
+
 #include <climits>
 
 #include "ServiceTestSupport.h"
@@ -54,6 +56,24 @@ TEST_F(SettingsStoreTest, MissingFileIsAnEmptyStoreWithoutWarning) {
     EXPECT_FALSE(store.HasKey("CenterRateInterval"));
     EXPECT_FALSE(store.ReadDamagedFile());
     EXPECT_EQ(m_Log.Warnings(), 0);
+}
+
+// A FIFO in place of the file used to block the start for ever (nothing writes to it).
+TEST_F(SettingsStoreTest, AFileThatIsNotARegularFileIsDamaged) {
+    ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(m_Dir));
+    EXPECT_TRUE(store.ReadDamagedFile());
+    EXPECT_EQ(m_Log.Warnings({"damaged settings file", "not a regular file"}), 1);
+    ASSERT_TRUE(store.SetInt("b", 3));
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(File())), (nlohmann::json{{"b", 3}}));
+}
+
+TEST_F(SettingsStoreTest, AFractionIsNamedOnce) {
+    WriteFile(File(), "{\"a\": 1.5}");
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(m_Dir));
+    EXPECT_EQ(m_Log.Warnings({"'a' holds a fraction, not an integer)"}), 1);
 }
 
 TEST_F(SettingsStoreTest, EveryWriteLeavesOnlyTheSettingsFile) {

@@ -1,3 +1,6 @@
+#include <ostream>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -56,6 +59,9 @@ struct StackCase {
     const char* winner;
 };
 
+// Readable in the test list instead of the case's raw bytes.
+void PrintTo(const StackCase& c, std::ostream* os) { *os << c.label; }
+
 class UIStack : public UIDispatchTest, public ::testing::WithParamInterface<StackCase> {};
 
 TEST_P(UIStack, TopmostWidgetGetsPressReleaseAndClick) {
@@ -100,6 +106,20 @@ TEST_F(UIDispatchTest, FallsThroughToTheWorldWhenNoUIIsHit) {
     EXPECT_TRUE(UICamera::IsOverUI(at));
     Tap(at);
     EXPECT_EQ(Take(), (Heard{"Button press", "Button release", "Button click"}));
+}
+
+// Box2D's point test takes NaN for inside, so a tap far off the screen (1e39 is infinite as a
+// float) once pressed the first prop.
+TEST_F(UIDispatchTest, ATapAtAPointThatIsNotFinitePressesNothing) {
+    MakeProp("Prop", {0, 0, 0});
+    Frames(1);
+    const float inf = std::numeric_limits<float>::infinity();
+    for (Vector2 at : {Vector2{inf, 10}, Vector2{std::nanf(""), std::nanf("")}, Vector2{10, -inf}}) {
+        Tap(at);
+        EXPECT_EQ(Take(), Heard{}) << at.x << "," << at.y;
+    }
+    Tap(ScreenOfWorld(0, 0));
+    EXPECT_EQ(Take(), (Heard{"Prop press", "Prop release", "Prop click"}));
 }
 
 TEST_F(UIDispatchTest, WorldObjectsWithoutReceiversDoNotBlock) {

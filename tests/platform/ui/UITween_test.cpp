@@ -1,3 +1,4 @@
+#include <ostream>
 #include <cmath>
 
 #include "platform/render/SpriteRenderer.h"
@@ -41,6 +42,9 @@ struct AlphaCase {
     int frames;  // after the starting frame
     float alpha;
 };
+
+// Readable in the test list instead of the case's raw bytes.
+void PrintTo(const AlphaCase& c, std::ostream* os) { *os << c.label; }
 
 class TweenAlphaValues : public UITweenTest, public ::testing::WithParamInterface<AlphaCase> {};
 

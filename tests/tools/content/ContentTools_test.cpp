@@ -101,3 +101,29 @@ TEST_F(ContentToolsTest, TheGamesCookedContentPasses) {
 
 }  // namespace
 }  // namespace pc
+
+namespace pc {
+namespace {
+
+// A shape Box2D cannot take aborts the game once its body wakes; the checker refuses it in
+// cooked content, naming the document, the object and the field.
+TEST_F(ContentToolsTest, ValidatorRefusesCollidersWithNoAreaOrAbsurdSize) {
+    ContentCooker::Write(ContentCooker::CookScene("stable", {Src("s.json", R"({"objects": [
+        {"name": "Stable", "children": [
+            {"name": "Trough", "scale": [1, 0, 1], "components": [{"type": "Rigidbody2D"}, {"type": "BoxCollider2D", "size": [2, 1]}]},
+            {"name": "Ball", "components": [{"type": "CircleCollider2D", "radius": 1e20}]},
+            {"name": "Rope", "components": [{"type": "PolygonCollider2D", "points": [[0, 0], [1, 1], [2, 2]]}]},
+            {"name": "Dog", "components": [{"type": "BoxCollider2D", "size": [1, 1]}]}]}]})")}),
+                         (m_Dir / "out/streaming/stable.unity3d").string());
+    ContentValidator v((m_Dir / "out").string());
+    v.Run();
+    const auto& p = v.Problems();
+    const std::string file = (m_Dir / "out/streaming/stable.unity3d").string();
+    EXPECT_TRUE(Mentions(p, file + ": /Stable/Trough: BoxCollider2D has no area (its size"));
+    EXPECT_TRUE(Mentions(p, file + ": /Stable/Ball: CircleCollider2D reaches beyond 10000 units (its radius"));
+    EXPECT_TRUE(Mentions(p, file + ": /Stable/Rope: PolygonCollider2D has no area (its points"));
+    EXPECT_FALSE(Mentions(p, "/Stable/Dog"));
+}
+
+}  // namespace
+}  // namespace pc
