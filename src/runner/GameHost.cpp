@@ -15,6 +15,7 @@
 #include "core/GameBoot.h"
 #include "core/MgrLoading.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineModules.h"
 #include "platform/scene/ContentPaths.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/AppFacts.h"
@@ -24,7 +25,6 @@
 #include "platform/services/UrlOpener.h"
 #include "platform/time/Random.h"
 #include "platform/time/Time.h"
-#include "runner/EngineModules.h"
 #include "runner/Monkey.h"
 #include "runner/ScenarioRunner.h"
 

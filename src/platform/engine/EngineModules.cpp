@@ -1,4 +1,4 @@
-#include "runner/EngineModules.h"
+#include "platform/engine/EngineModules.h"
 
 #include <cstdlib>
 
