@@ -6,7 +6,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "platform/net/Image.h"
+#include "platform/render/Image.h"
 
 namespace pc {
 namespace {

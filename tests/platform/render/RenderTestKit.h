@@ -12,8 +12,8 @@
 
 #include "platform/input/Gestures.h"
 #include "platform/input/Input.h"
-#include "platform/net/Image.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/ContentPaths.h"
