@@ -76,7 +76,7 @@ void WriteSummary(const std::string& dir, double realSeconds, int exitCode) {
 
 int RunHeadless(const LaunchOptions& o) {
     HeadlessClock clock(o.fps);
-    RunnerHooks hooks = EngineModules::MakeRunnerHooks();
+    RunnerHooks hooks = RunnerHooks::FromEngine();
     hooks.fps = o.fps;
     hooks.advanceFrame = [&clock] { clock.Frame(); };
     if (!o.screenshots.empty()) {

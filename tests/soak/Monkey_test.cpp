@@ -74,7 +74,7 @@ protected:
         GameBoot::Start();
     }
     RunnerHooks Hooks() {
-        RunnerHooks h = EngineModules::MakeRunnerHooks();
+        RunnerHooks h = RunnerHooks::FromEngine();
         h.fps = 60;
         h.advanceFrame = [this] {
             if (m_Fault) m_Fault();
