@@ -37,9 +37,6 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         UICamera::Get();  // installs input, gestures, dispatcher, renderer and their systems
-        Input::Get().Reset();
-        Gestures::Get().Reset();
-        UICamera::Get().Reset();
         TextureCache::Get().Clear();
         m_Root = std::filesystem::path(PC_BINARY_DIR) / "test-render" /
                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
