@@ -27,8 +27,8 @@
     X(App, "App")                        \
     X(ConfirmView, "Confirm/ConfirmView")
 
-// Views whose content another part of the game makes later: code asks for them and copes when they
-// are missing (an error in the log, nothing on screen).
+// Views the code asks for whose content is not made yet (the parent gate's number lock, the
+// promotion wall): it copes when they are missing (an error in the log, nothing on screen).
 #define PC_PLANNED_VIEW_NAMES(X)         \
     X(NumLockView, "Lock/NumLockView")   \
     X(AdView, "Ad/AdView")
