@@ -2,7 +2,7 @@
 # Runs clang-tidy (the root .clang-tidy: bugprone and performance checks) over the game, the
 # engine, the tools and the benchmarks: scripts/tidy.sh [PRESET] [FILE...]
 # It reads build/PRESET/compile_commands.json (default dev), configuring the preset if needed,
-# and exits 1 when clang-tidy reports anything.
+# and prints what the checks find; FILE arguments are patterns of the files to check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=dev
