@@ -10,6 +10,7 @@
 #include "core/LaunchOptions.h"
 #include "core/MgrLoading.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineModules.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -26,7 +27,6 @@
 #include "platform/time/Random.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UIWidget.h"
-#include "runner/EngineModules.h"
 #include "runner/Monkey.h"
 
 namespace pc::bench {

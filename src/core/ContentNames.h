@@ -32,8 +32,8 @@
     X(ContactUsCn, "contactus_cn")       \
     X(ContactUsEn, "contactus_en")
 
-// Views whose content another part of the game makes later: code asks for them and copes when they
-// are missing (an error in the log, nothing on screen).
+// Views the code asks for whose content is not made yet (the parent gate's number lock, the
+// promotion wall): it copes when they are missing (an error in the log, nothing on screen).
 #define PC_PLANNED_VIEW_NAMES(X)         \
     X(AdView, "Ad/AdView")
 

@@ -2,10 +2,10 @@
 
 #include "core/App.h"
 #include "core/ContentNames.h"
+#include "core/Detection.h"
 #include "core/MgrAudio.h"
 #include "core/MgrLoading.h"
 #include "core/MgrTool.h"
-#include "interaction/Detection.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/TweenScale.h"

@@ -5,7 +5,7 @@
 #include "core/MgrAudio.h"
 #include "core/MgrTool.h"
 #include "core/UiRootLookup.h"
-#include "interaction/Detection.h"
+#include "core/Detection.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Resources.h"

@@ -20,6 +20,7 @@
 #include "core/MgrBundle.h"
 #include "core/MgrLoading.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineModules.h"
 #include "platform/scene/ContentPaths.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/AppFacts.h"
@@ -30,7 +31,6 @@
 #include "platform/services/UrlOpener.h"
 #include "platform/time/Random.h"
 #include "platform/time/Time.h"
-#include "runner/EngineModules.h"
 #include "runner/Monkey.h"
 #include "runner/ScenarioRunner.h"
 #include "runner/StopSignal.h"
@@ -101,7 +101,7 @@ void WriteSummary(const std::string& dir, double realSeconds, int exitCode) {
 
 int RunHeadless(const LaunchOptions& o) {
     HeadlessClock clock(o.fps);
-    RunnerHooks hooks = EngineModules::MakeRunnerHooks();
+    RunnerHooks hooks = RunnerHooks::FromEngine();
     hooks.fps = o.fps;
     hooks.advanceFrame = [&clock] {
         StopSignal::ThrowIfRaised();

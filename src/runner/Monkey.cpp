@@ -60,7 +60,7 @@ std::vector<Monkey::ExpectedError> Monkey::ExpectedErrors() {
     for (const char* view : names::kPlannedViews) {
         if (!*view) continue;
         out.push_back({std::string("Resources: no resource \"") + view + "\"",
-                       std::string("the view ") + view + " is made by a later part of the game; asking for it logs its absence"});
+                       std::string("the view ") + view + " has no content yet; asking for it logs its absence"});
     }
     return out;
 }

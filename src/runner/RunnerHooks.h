@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/math/Vector2.h"
 
@@ -28,6 +29,10 @@ struct RunnerHooks {
     /// Names of sounds playing now.
     std::function<std::vector<std::string>()> soundsPlaying;
     int fps = 60;
+
+    /// Input, screen conversions, pictures and sounds from the engine's systems; the frame step
+    /// is left to the caller.
+    static RunnerHooks FromEngine();
 };
 
 }  // namespace pc

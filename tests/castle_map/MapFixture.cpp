@@ -5,9 +5,7 @@
 #include "castle_map/SEL_Prince.h"
 #include "core/App.h"
 #include "core/MgrAudio.h"
-#include "platform/input/Gestures.h"
 #include "platform/input/Input.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
@@ -161,8 +159,6 @@ void MapFixture::SetUp() {
     StoreReview::ResetForTests();
     ActivityBridge::ResetForTests();
     Analytics::SetFailForTests(false);
-    Gestures::Get().Reset();
-    PhysicsWorld::Get().ResetForTests();
 
     // Not a Google edition: the review request then only logs, and no store flow runs.
     WriteApp({{"_ExportType", "AmazonFree"}});
@@ -175,10 +171,7 @@ void MapFixture::SetUp() {
 }
 
 void MapFixture::TearDown() {
-    // Touches and gestures are cleared after the map's objects are gone, then the rest.
-    Engine::Get().ResetForTests();
-    Input::Get().Reset();
-    Gestures::Get().Reset();
+    // The engine's reset clears touches and gestures after the map's objects are gone.
     GameFixture::TearDown();
 }
 

@@ -7,9 +7,7 @@
 
 #include "core/ContentNames.h"
 #include "interaction/ActionButton.h"
-#include "platform/input/Gestures.h"
 #include "platform/input/Input.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
@@ -19,7 +17,6 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/Trace.h"
 #include "platform/ui/Atlas.h"
-#include "platform/ui/UICamera.h"
 
 namespace pc {
 
@@ -47,9 +44,6 @@ void InteractionFixture::SetUp() {
     Analytics::SetFailForTests(false);
     TextureCache::Get().Clear();
     Atlas::Forget();
-    Gestures::Get().Reset();
-    UICamera::Get().Reset();
-    PhysicsWorld::Get().ResetForTests();
     ASSERT_TRUE(Renderer::Get().InitHeadless(1024, 768));
     ActionButton::InitNum = 0;
     ActionButton::OnAction().Clear();

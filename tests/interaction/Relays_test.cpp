@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "InteractionFixture.h"
+#include "core/Detection.h"
 #include "interaction/Collider2DEvent.h"
-#include "interaction/Detection.h"
 #include "interaction/VisibleEvent.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collider2D.h"

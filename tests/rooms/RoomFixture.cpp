@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/ContentNames.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Document.h"
@@ -21,7 +20,6 @@ using nlohmann::json;
 void RoomFixture::SetUp() {
     EngineFixture::SetUp();
     InstallGameSystems(true);
-    PhysicsWorld::Get().ResetForTests();
     m_SoundLevel = 1500;
     OpenContent(TempRoot("pc-rooms-"));
     SettingsStore::Get().Open(m_Root + "/data");

@@ -11,6 +11,7 @@
 #include "core/LaunchOptions.h"
 #include "interaction/Prince.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/engine/EngineModules.h"
 #include "platform/net/Downloader.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/ContentPaths.h"
@@ -23,11 +24,10 @@
 #include "platform/services/UrlOpener.h"
 #include "platform/time/Random.h"
 #include "platform/time/Time.h"
-#include "runner/EngineModules.h"
 #include "runner/Monkey.h"
 #include "support/ChildProcess.h"
-#include "support/TestFiles.h"
 #include "support/GameFixture.h"
+#include "support/TestFiles.h"
 
 namespace pc::test {
 namespace {
@@ -74,7 +74,7 @@ protected:
         GameBoot::Start();
     }
     RunnerHooks Hooks() {
-        RunnerHooks h = EngineModules::MakeRunnerHooks();
+        RunnerHooks h = RunnerHooks::FromEngine();
         h.fps = 60;
         h.advanceFrame = [this] {
             if (m_Fault) m_Fault();

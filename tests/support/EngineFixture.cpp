@@ -1,15 +1,11 @@
 #include "support/EngineFixture.h"
 
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/services/Trace.h"
 
 namespace pc::test {
 
 void EngineFixture::SetUp() {
     Engine::Get().ResetForTests();
-    PhysicsWorld::Get().ResetForTests();
-    SceneManager::Get().Reset();
     Trace::Get().Clear();
     Log::SetEcho(false);
     Log::SetEnabled(true);

@@ -73,7 +73,6 @@ void GameFixture::OpenContent(const std::string& root) {
 
 void GameFixture::TearDown() {
     Engine::Get().ResetForTests();
-    AudioSystem::Get().Reset();
     Resources::ClearCache();
     Time::SetTimeScale(1);
     LaunchOptions::Current() = LaunchOptions{};

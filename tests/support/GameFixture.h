@@ -14,7 +14,7 @@ namespace pc::test {
 class GameFixture : public EngineFixture {
 protected:
     /// Creates the systems the game installs, once per test program; `withGestures` adds touch
-    /// gestures (in the order the game adds them).
+    /// gestures (the engine orders them within their phase).
     static void InstallGameSystems(bool withGestures);
     /// A fresh folder name under the temporary directory.
     static std::string TempRoot(const std::string& prefix);

@@ -64,11 +64,11 @@ void AudioSource::SetPitch(float pitch) {
     AudioSystem::Get().GetMixer().SetPitch(m_Voice, pitch);
 }
 
-void AudioSource::Play() { Start("play"); }
+void AudioSource::Play() { StartVoice("play"); }
 
-void AudioSource::PlayOneShot() { Start("oneshot"); }
+void AudioSource::PlayOneShot() { StartVoice("oneshot"); }
 
-void AudioSource::Start(const char* op) {
+void AudioSource::StartVoice(const char* op) {
     Silence();
     if (!m_Clip) return;
     Trace::Get().Event("sound", {{"name", m_Clip->Name()}, {"op", op}, {"loop", m_Loop}});

@@ -53,7 +53,7 @@ public:
     void OnDisable() override;
 
 private:
-    void Start(const char* op);
+    void StartVoice(const char* op);
     void Silence();
 
     std::shared_ptr<AudioClip> m_Clip;

@@ -19,6 +19,7 @@ AudioSystem& AudioSystem::Get() {
 
 AudioSystem::AudioSystem() {
     Engine::Get().AddSystem(Phase::EndFrame, "audio", [this] { Advance(Time::UnscaledDeltaTime()); });
+    Engine::Get().AddTestReset([this] { Reset(); });
     AssetCaches::Register("audio clips", [this](bool) { return Trim(); });
 }
 

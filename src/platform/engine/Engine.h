@@ -17,14 +17,18 @@ public:
     static Engine& Get();
 
     using System = std::function<void()>;
-    /// Adds a system; systems of one phase run in the order they were added. Returns an id.
+    /// Adds a system. Within a phase the engine's own systems run in the order listed in
+    /// Engine.cpp, whichever was made first; others run after them in the order they were added.
+    /// Returns an id.
     int AddSystem(Phase phase, std::string name, System system);
     void RemoveSystem(int id);
+    /// What a system clears between tests; ResetForTests runs every one, in the order added.
+    void AddTestReset(std::function<void()> reset);
 
     /// Runs one frame of unscaledDelta seconds; realNow is the real (or simulated) clock.
     void Frame(double unscaledDelta, double realNow);
 
-    /// Clears the scenes, routines, clock and systems added with `transient` (tests).
+    /// Clears the scenes, routines and clock, then every system's state (tests).
     void ResetForTests();
 
 private:
@@ -36,6 +40,7 @@ private:
     };
     void RunPhase(Phase phase);
     std::vector<Entry> m_Systems;
+    std::vector<std::function<void()>> m_TestResets;
     int m_NextId = 1;
 };
 

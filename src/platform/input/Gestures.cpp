@@ -11,8 +11,9 @@ Gestures& Gestures::Get() {
 }
 
 Gestures::Gestures() {
-    Input::Get();  // its system must run first in the input phase
+    Input::Get();  // gestures are made of its fingers
     Engine::Get().AddSystem(Phase::Input, "gestures", [this] { Process(); });
+    Engine::Get().AddTestReset([this] { Reset(); });
 }
 
 int Gestures::AddFingerDownListener(CallbackList<const FingerDownEvent&>::Fn fn, const Object* owner) {

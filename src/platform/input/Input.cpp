@@ -16,7 +16,10 @@ Input& Input::Get() {
     return *input;
 }
 
-Input::Input() { Engine::Get().AddSystem(Phase::Input, "input", [this] { Process(); }); }
+Input::Input() {
+    Engine::Get().AddSystem(Phase::Input, "input", [this] { Process(); });
+    Engine::Get().AddTestReset([this] { Reset(); });
+}
 
 void Input::Reset() {
     m_Queue.clear();

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 
-#include "platform/net/Image.h"
+#include "platform/render/Image.h"
 #include "platform/net/LocalFile.h"
 
 namespace pc {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/net/Image.h"
+#include "platform/render/Image.h"
 
 namespace pc {
 

@@ -89,6 +89,7 @@ PhysicsWorld::PhysicsWorld()
     m_World->SetContactFilter(m_Recorder.get());
     m_LayerMasks.fill(0xffffffffu);
     Engine::Get().AddSystem(Phase::Physics, "physics", [this] { Step(Time::FixedDeltaTime()); });
+    Engine::Get().AddTestReset([this] { ResetForTests(); });
 }
 
 PhysicsWorld::~PhysicsWorld() = default;

@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "platform/engine/Engine.h"
-#include "platform/net/Image.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Image.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SortingLayers.h"

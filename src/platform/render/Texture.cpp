@@ -6,8 +6,8 @@
 #include <cstring>
 #include <mutex>
 
-#include "platform/net/Image.h"
 #include "platform/net/LocalFile.h"
+#include "platform/render/Image.h"
 
 namespace pc {
 namespace {

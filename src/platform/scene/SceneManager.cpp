@@ -23,6 +23,7 @@ SceneManager& SceneManager::Get() {
 SceneManager::SceneManager() {
     Engine::Get().AddSystem(Phase::BeginFrame, "scene loads", [this] { RunPending(false); });
     Engine::Get().AddSystem(Phase::EndFrame, "scene loads", [this] { RunPending(true); });
+    Engine::Get().AddTestReset([this] { Reset(); });
 }
 
 bool SceneManager::IsBuiltIn(const std::string& name) const {

@@ -64,10 +64,10 @@ std::tuple<int, int, std::uint64_t> UiOrder(const GameObject& go) {
         depth = w->Depth();
         seq = w->Sequence();
     } else {
-        for (UIWidget* w : go.GetComponentsInChildren<UIWidget>())
-            if (w->Depth() > depth || (w->Depth() == depth && w->Sequence() > seq)) {
-                depth = w->Depth();
-                seq = w->Sequence();
+        for (UIWidget* child : go.GetComponentsInChildren<UIWidget>())
+            if (child->Depth() > depth || (child->Depth() == depth && child->Sequence() > seq)) {
+                depth = child->Depth();
+                seq = child->Sequence();
             }
     }
     return {panel ? panel->Depth() : 0, depth, seq};
@@ -96,8 +96,9 @@ UICamera& UICamera::Get() {
 }
 
 UICamera::UICamera() {
-    Gestures::Get();  // finger state and gestures come first in the input phase
+    Gestures::Get();  // the game never dispatches touches without its gestures
     Engine::Get().AddSystem(Phase::Input, "ui dispatcher", [this] { Process(); });
+    Engine::Get().AddTestReset([this] { Reset(); });
     Renderer::Get().AddPass("ui", [] { UIRenderPass::Draw(); });
 }
 

@@ -1,6 +1,6 @@
 #include "platform/ui/UITexture.h"
 
-#include "platform/net/Image.h"
+#include "platform/render/Image.h"
 #include "platform/render/TextureCache.h"
 
 namespace pc {

@@ -37,7 +37,6 @@ protected:
     }
     void TearDown() override {
         Engine::Get().ResetForTests();
-        AudioSystem::Get().Reset();
         std::error_code ec;
         fs::remove_all(m_Root, ec);
         EngineFixture::TearDown();

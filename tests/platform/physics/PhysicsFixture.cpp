@@ -36,7 +36,7 @@ void Probe::NoteCollision(const std::string& what, const Collision2D& c) {
 
 void PhysicsTest::SetUp() {
     EngineFixture::SetUp();
-    PhysicsWorld::Get().ResetForTests();
+    PhysicsWorld::Get();  // made by the first test; the engine's reset clears it for the others
 }
 
 void PhysicsTest::TearDown() {

@@ -12,8 +12,8 @@
 
 #include "platform/input/Gestures.h"
 #include "platform/input/Input.h"
-#include "platform/net/Image.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/ContentPaths.h"
@@ -37,9 +37,6 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         UICamera::Get();  // installs input, gestures, dispatcher, renderer and their systems
-        Input::Get().Reset();
-        Gestures::Get().Reset();
-        UICamera::Get().Reset();
         TextureCache::Get().Clear();
         m_Root = std::filesystem::path(PC_BINARY_DIR) / "test-render" /
                  ::testing::UnitTest::GetInstance()->current_test_info()->name();

@@ -1,4 +1,4 @@
-#include "platform/net/Image.h"
+#include "platform/render/Image.h"
 #include "platform/scene/Document.h"
 #include "platform/scene/Instantiator.h"
 #include "platform/ui/Atlas.h"

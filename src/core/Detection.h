@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "interaction/DetectionKind.h"
+#include "core/DetectionKind.h"
 #include "platform/scene/ClassBuilder.h"
 #include "platform/scene/Component.h"
 

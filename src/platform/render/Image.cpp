@@ -1,4 +1,4 @@
-#include "platform/net/Image.h"
+#include "platform/render/Image.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "platform/net/ImageProbe.h"
+#include "platform/render/ImageProbe.h"
 
 namespace pc {
 namespace {

@@ -1,4 +1,4 @@
-#include "runner/EngineModules.h"
+#include "platform/engine/EngineModules.h"
 
 #include <cstdlib>
 
@@ -10,9 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/net/Downloader.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
-#include "platform/scene/ClassRegistry.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/AppFacts.h"
 #include "platform/services/Log.h"
@@ -23,7 +21,7 @@
 namespace pc {
 
 bool EngineModules::Install(bool headless, int width, int height) {
-    // Order matters only for systems of the same phase: input before the UI dispatcher.
+    // The order they run in within a phase is the engine's (Engine.cpp), not the order made here.
     SceneManager::Get();
     Input::Get();
     Gestures::Get();
@@ -54,39 +52,6 @@ void EngineModules::HandleEvent(const SDL_Event& e) {
 void EngineModules::AfterFrame(double /*dt*/) { UrlOpener::ReapChildren(); }
 
 bool EngineModules::ShouldPause() { return Renderer::Get().ShouldPause(); }
-
-RunnerHooks EngineModules::MakeRunnerHooks() {
-    RunnerHooks h;
-    h.touch = [](int finger, RunnerHooks::TouchPhase phase, Vector2 p) {
-        TouchPhase tp = phase == RunnerHooks::TouchPhase::Down ? TouchPhase::Began
-                        : phase == RunnerHooks::TouchPhase::Move ? TouchPhase::Moved
-                                                                 : TouchPhase::Ended;
-        Input::Get().Inject(finger, tp, p);
-    };
-    h.backKey = [](bool down) { Input::Get().InjectBackKey(down); };
-    h.pinch = [](float d) { Input::Get().InjectPinch(d); };
-    h.worldToScreen = [](Vector2 w) -> std::optional<Vector2> {
-        Camera* cam = Camera::Main();
-        if (!cam) return std::nullopt;
-        Vector3 s = cam->WorldToScreenPoint(Vector3(w));
-        return Vector2{s.x, s.y};
-    };
-    h.objectToScreen = [](const GameObject& go) -> std::optional<Vector2> {
-        Vector2 p;
-        if (!UICamera::ScreenPointOf(go, p)) return std::nullopt;
-        return p;
-    };
-    h.screenshot = [](const std::string& file) { return Renderer::Get().Screenshot(file); };
-    h.fadeAlpha = [] {
-        const auto& statics = ClassRegistry::Get().Statics();
-        auto it = statics.find("FadeScene.alpha");
-        if (it == statics.end()) return 0.0;
-        auto v = it->second();
-        return v.is_number() ? v.get<double>() : 0.0;
-    };
-    h.soundsPlaying = [] { return AudioSystem::Get().PlayingNames(); };
-    return h;
-}
 
 void EngineModules::Shutdown() {
     Downloader::Get().Shutdown();

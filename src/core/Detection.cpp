@@ -1,4 +1,4 @@
-#include "interaction/Detection.h"
+#include "core/Detection.h"
 
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"

@@ -1,4 +1,4 @@
-#include "platform/net/Image.h"
+#include "platform/render/Image.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "NetTestKit.h"
+#include "platform/net/NetTestKit.h"
 
 namespace pc {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/net/ImageProbe.h"
+#include "platform/render/ImageProbe.h"
 
 #include <cstring>
 
