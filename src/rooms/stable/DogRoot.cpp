@@ -74,12 +74,12 @@ void DogRoot::PlayStill(const char* templateName, bool hidesBall, float seconds)
         Ref<GameObject> inst(instance);
         App::Instance().Tool().DelayCall(
             [self, inst, hidesBall] {
-                DogRoot* root = self.Get();
-                if (!root) return;
-                root->m_ScenePrince->ActionEnd();
-                SetActive(root->m_Dog, true);
-                if (hidesBall) SetActive(root->m_Ball, true);
-                root->m_ActionButton->Reset();
+                DogRoot* rootNow = self.Get();
+                if (!rootNow) return;
+                rootNow->m_ScenePrince->ActionEnd();
+                SetActive(rootNow->m_Dog, true);
+                if (hidesBall) SetActive(rootNow->m_Ball, true);
+                rootNow->m_ActionButton->Reset();
                 App::Instance().Prefab().DestroyLater(inst.Get(), 0);
             },
             seconds);
@@ -98,9 +98,9 @@ void DogRoot::PlayBall() {
         MgrTool& tool = App::Instance().Tool();
         tool.DelayCall(
             [self] {
-                DogRoot* root = self.Get();
-                if (!root) return;
-                GameObject* ball = root->m_Ball.Get();
+                DogRoot* rootNow = self.Get();
+                if (!rootNow) return;
+                GameObject* ball = rootNow->m_Ball.Get();
                 if (!ball) return;
                 ball->SetActive(true);
                 ball->SetLocalPosition(ThrowFrom);
@@ -116,19 +116,19 @@ void DogRoot::PlayBall() {
             ThrowDelay);
         tool.DelayCall(
             [self, inst] {
-                DogRoot* root = self.Get();
-                if (!root) return;
-                GameObject* dog = root->m_Dog.Get();
-                STA_Prince* prince = root->m_ScenePrince.Get();
+                DogRoot* rootNow = self.Get();
+                if (!rootNow) return;
+                GameObject* dog = rootNow->m_Dog.Get();
+                STA_Prince* prince = rootNow->m_ScenePrince.Get();
                 if (!dog || !prince) return;
                 dog->SetActive(true);
-                if (CameraFollow* follow = root->m_CameraFollow.Get()) {
+                if (CameraFollow* follow = rootNow->m_CameraFollow.Get()) {
                     // Follow the dog from where the view is now, so it does not jump.
                     follow->m_Target = dog;
                     follow->m_YOffset = -dog->Position().y;
                     follow->m_XOffset = prince->Owner().Position().x - dog->Position().x;
                 }
-                if (STA_Dog* ctrl = root->m_DogCtrl.Get()) ctrl->LookForBall();
+                if (STA_Dog* ctrl = rootNow->m_DogCtrl.Get()) ctrl->LookForBall();
                 App::Instance().Prefab().DestroyLater(inst.Get(), 0);
                 if (SpriteRenderer* sprite = prince->m_Renderer.Get()) sprite->SetEnabled(true);
             },

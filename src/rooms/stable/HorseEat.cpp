@@ -28,12 +28,12 @@ void HorseEat::ActionBegin() {
         Ref<GameObject> inst(instance);
         App::Instance().Tool().DelayCall(
             [self, inst] {
-                HorseEat* feed = self.Get();
-                if (!feed) return;
-                if (GameObject* horse = feed->m_Horse.Get()) horse->SetActive(true);
-                feed->m_ScenePrince->ActionEnd();
+                HorseEat* feedNow = self.Get();
+                if (!feedNow) return;
+                if (GameObject* horse = feedNow->m_Horse.Get()) horse->SetActive(true);
+                feedNow->m_ScenePrince->ActionEnd();
                 App::Instance().Prefab().DestroyLater(inst.Get(), 0);
-                feed->m_ActionButton->Reset();
+                feedNow->m_ActionButton->Reset();
             },
             EatSeconds);
     });

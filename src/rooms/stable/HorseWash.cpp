@@ -37,7 +37,7 @@ void HorseWash::ActionBegin() {
         SetActive(wash->m_Brush, false);
         Ref<GameObject> inst(instance);
         wash->m_ScenePrince->BrushHorse([self, inst] {
-            if (HorseWash* wash = self.Get()) wash->Wash(inst);
+            if (HorseWash* washNow = self.Get()) washNow->Wash(inst);
         });
     });
 }
@@ -58,13 +58,13 @@ void HorseWash::Wash(Ref<GameObject> instance) {
             if (SpriteRenderer* sprite = prince->m_Renderer.Get()) sprite->SetEnabled(true);
             Ref<STA_Prince> princeRef(prince);
             prince->WalkToPoint({prince->Owner().Position().x + WalkBack, 0, 0}, [self, princeRef] {
-                STA_Prince* prince = princeRef.Get();
-                if (!prince) return;
-                prince->SetDirection(Vector3::Left());
-                if (Animator* animator = prince->m_Animator.Get()) animator->Play(names::state::PutBrush);
+                STA_Prince* princeNow = princeRef.Get();
+                if (!princeNow) return;
+                princeNow->SetDirection(Vector3::Left());
+                if (Animator* animator = princeNow->m_Animator.Get()) animator->Play(names::state::PutBrush);
                 App::Instance().Tool().DelayCall(
                     [self] {
-                        if (HorseWash* wash = self.Get()) SetActive(wash->m_Brush, true);
+                        if (HorseWash* washNow = self.Get()) SetActive(washNow->m_Brush, true);
                     },
                     BrushBackDelay);
             });

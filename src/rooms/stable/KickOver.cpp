@@ -36,8 +36,8 @@ void KickOver::OnTriggerEnter2D(Collider2D& other) {
         App::Instance().Audio().PlaySound(names::sound::WaterDown, false, 1, 1);
         if (GameObject* standing = prop->m_KickOver.Get()) standing->SetActive(false);
         prop->m_Spill = instance;
-        STA_Prince* prince = prop->m_ScenePrince.Get();
-        if (prince && prince->GetDirection() == Vector3::Right()) instance->SetLocalScale({-1, 1, 1});
+        STA_Prince* princeNow = prop->m_ScenePrince.Get();
+        if (princeNow && princeNow->GetDirection() == Vector3::Right()) instance->SetLocalScale({-1, 1, 1});
     });
 }
 

@@ -105,16 +105,16 @@ void STA_Dog::FinishBall() {
         Ref<GameObject> inst(instance);
         App::Instance().Tool().DelayCall(
             [self, inst] {
-                STA_Dog* dog = self.Get();
-                if (!dog) return;
-                if (SpriteRenderer* sprite = dog->m_Renderer.Get()) sprite->SetEnabled(true);
-                STA_Prince* prince = dog->m_ScenePrince.Get();
+                STA_Dog* dogNow = self.Get();
+                if (!dogNow) return;
+                if (SpriteRenderer* sprite = dogNow->m_Renderer.Get()) sprite->SetEnabled(true);
+                STA_Prince* prince = dogNow->m_ScenePrince.Get();
                 if (prince) prince->ActionEnd();
-                if (DogRoot* root = dog->m_Root.Get()) {
-                    root->m_ActionButton->Reset();
-                    root->ResetBall();
+                if (DogRoot* rootNow = dogNow->m_Root.Get()) {
+                    rootNow->m_ActionButton->Reset();
+                    rootNow->ResetBall();
                 }
-                if (CameraFollow* follow = dog->m_CameraFollow.Get()) {
+                if (CameraFollow* follow = dogNow->m_CameraFollow.Get()) {
                     follow->m_Target = prince ? &prince->Owner() : nullptr;
                     follow->m_XOffset = 0;
                     follow->m_YOffset = 0;
