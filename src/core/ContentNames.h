@@ -8,7 +8,8 @@
     X(Title, "title")     \
     X(Stable, "stable")   \
     X(Logo, "logo")       \
-    X(Select, "select")
+    X(Select, "select")   \
+    X(Archery, "archery")
 
 // Scenes the map leads to whose content is still being made: the validator warns about them
 // instead of failing.
@@ -16,7 +17,6 @@
     X(Kitchen, "kitchenexp")      \
     X(Armour, "armour")           \
     X(Bedroom, "bedroom")         \
-    X(Archery, "archery")         \
     X(Hunting, "hunting")
 
 #define PC_BUILTIN_SCENE_NAMES(X) \
@@ -40,7 +40,13 @@
     X(DogBall2, "dogball2")   \
     X(HorseEat, "horseeat")   \
     X(HorseWash, "horsewash") \
-    X(KickOver, "kickover")
+    X(KickOver, "kickover")   \
+    X(Qugong, "qugong")       \
+    X(Horse, "horse")         \
+    X(Qujian, "qujian")       \
+    X(LianJian1, "lianjian1") \
+    X(LianJian2, "lianjian2") \
+    X(LianJian3, "lianjian3")
 
 #define PC_SOUND_NAMES(X)                       \
     X(TessarinIdea, "tessarin_idea")            \
@@ -67,7 +73,21 @@
     X(MapStageClick, "Stage_click")             \
     X(WaterDown, "water_down")                  \
     X(WoodHit, "wood_hit")                      \
-    X(ShakeLoop, "shake_loop")
+    X(ShakeLoop, "shake_loop")                  \
+    X(BirdsForestLoop, "birds-forest_loop")     \
+    X(Bow1, "bow_1")                            \
+    X(HumanMoaning1, "human_moaning_1")         \
+    X(HumanMoaning2, "human_moaning_2")         \
+    X(HumanDisappointed, "human_disappointed")  \
+    X(ArrowWhizz, "arrow_whizz")                \
+    X(ArrowHited, "arrow_hited")                \
+    X(MouseTouch, "mouse_touch")                \
+    X(MouseLoop, "mouse_loop")                  \
+    X(HorseSnorting, "Horse_snorting")          \
+    X(HorseNeighs, "horse_neighs")              \
+    X(FallDown, "fall_down")                    \
+    X(HumanOuchCap, "Human_ouch")               \
+    X(HorsewalkLoop, "horsewalk_loop")
 
 // Sounds code plays whose recipe is not made yet (nothing is heard until it is).
 #define PC_PLANNED_SOUND_NAMES(X) \
@@ -76,7 +96,8 @@
 #define PC_TAG_NAMES(X)           \
     X(Prince, "Prince")           \
     X(ActionRange, "Action Range") \
-    X(Prop, "Prop")
+    X(Prop, "Prop")               \
+    X(OutRange, "Out Range")
 
 // Tags of interface buttons and of the kitchen's falling food and its floor: planned until the
 // scenes that have them are made.
@@ -106,14 +127,18 @@
     X(Up, "Up")                 \
     X(Down, "Down")             \
     X(PreDown, "PreDown")       \
-    X(UpAfter, "UpAfter")
+    X(UpAfter, "UpAfter")       \
+    X(Shoot, "Shoot")           \
+    X(Walk, "Walk")             \
+    X(Jump, "Jump")
 
 // States and parameters of the play scenes' princes and props, planned until those scenes are made.
 #define PC_PLANNED_ANIM_STATE_NAMES(X) \
     X(Shake, "Shake")
 
 #define PC_ANIM_PARAMETER_NAMES(X) \
-    X(Walk, "Walk")
+    X(Walk, "Walk")                \
+    X(State, "State")
 
 #define PC_PLANNED_ANIM_PARAMETER_NAMES(X)
 
@@ -131,7 +156,11 @@ namespace pc::names {
 
 namespace scene { PC_SCENE_NAMES(PC_NAME_CONSTANT) PC_PLANNED_SCENE_NAMES(PC_NAME_CONSTANT) PC_BUILTIN_SCENE_NAMES(PC_NAME_CONSTANT) }
 namespace view { PC_VIEW_NAMES(PC_NAME_CONSTANT) PC_PLANNED_VIEW_NAMES(PC_NAME_CONSTANT) }
-namespace templ { PC_TEMPLATE_NAMES(PC_NAME_CONSTANT) }
+namespace templ {
+PC_TEMPLATE_NAMES(PC_NAME_CONSTANT)
+/// The sword post's routines are this followed by their number, 1 to 3.
+inline constexpr const char* LianJianPrefix = "lianjian";
+}
 namespace sound { PC_SOUND_NAMES(PC_NAME_CONSTANT) PC_PLANNED_SOUND_NAMES(PC_NAME_CONSTANT) }
 namespace tag { PC_TAG_NAMES(PC_NAME_CONSTANT) PC_PLANNED_TAG_NAMES(PC_NAME_CONSTANT) }
 namespace state { PC_ANIM_STATE_NAMES(PC_NAME_CONSTANT) PC_PLANNED_ANIM_STATE_NAMES(PC_NAME_CONSTANT) }
