@@ -13,6 +13,7 @@
 #include "outdoor/archery/ARC_Prince.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/services/Log.h"
 #include "platform/time/Random.h"
 #include "platform/ui/TweenAlpha.h"
 
@@ -89,6 +90,7 @@ void LianJian::ActionBegin() {
 
 void LianJian::StartRoutine(Ref<GameObject> fetch) {
     m_Variant = Random::Range(1, Routines + 1);
+    Log::Info("LianJian: routine " + std::to_string(m_Variant));
     Ref<LianJian> self(this);
     TemplateLoad::Load(
         &Owner(), std::string(names::templ::LianJianPrefix) + std::to_string(m_Variant),
