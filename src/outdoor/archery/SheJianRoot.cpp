@@ -1,11 +1,14 @@
 #include "outdoor/archery/SheJianRoot.h"
 
+#include <string>
+
 #include "core/ContentNames.h"
 #include "interaction/ActionButton.h"
 #include "interaction/Prince.h"
 #include "outdoor/TemplateLoad.h"
 #include "outdoor/archery/ARC_Prince.h"
 #include "outdoor/archery/SheJian.h"
+#include "platform/services/Log.h"
 
 namespace pc {
 
@@ -29,6 +32,7 @@ void SheJianRoot::ActionBegin() {
             SheJian* shot = instance->GetComponent<SheJian>();
             if (!shot) {
                 // A template without its shooter cannot give the prince back: treat it as missing.
+                Log::Error(std::string("template \"") + names::templ::Qugong + "\" has no SheJian; the shot is given up");
                 GameObject::Destroy(instance);
                 root->GiveUp();
                 return;
