@@ -10,13 +10,15 @@
     X(Logo, "logo")       \
     X(Select, "select")   \
     X(Bedroom, "bedroom") \
-    X(Kitchen, "kitchenexp")
+    X(Kitchen, "kitchenexp") \
+    X(Archery, "archery")
 
 // Scenes the map leads to whose content is still being made: the validator warns about them
 // instead of failing.
 #define PC_PLANNED_SCENE_NAMES(X) \
     X(Armour, "armour")           \
-    X(Archery, "archery")         \
+    X(Archery, "archery") \
+    X(Bedroom, "bedroom") \
     X(Hunting, "hunting")
 
 #define PC_BUILTIN_SCENE_NAMES(X) \
@@ -59,7 +61,13 @@
     X(Apple, "apple") \
     X(Onion, "onion") \
     X(Radish, "radish") \
-    X(Pig, "pig")
+    X(Pig, "pig") \
+    X(Qugong, "qugong") \
+    X(Horse, "horse") \
+    X(Qujian, "qujian") \
+    X(LianJian1, "lianjian1") \
+    X(LianJian2, "lianjian2") \
+    X(LianJian3, "lianjian3")
 
 #define PC_SOUND_NAMES(X)                       \
     X(TessarinIdea, "tessarin_idea")            \
@@ -90,7 +98,21 @@
     X(SnoringLoop, "snoring_loop") \
     X(SoftTap, "soft_tap") \
     X(HumanOuch, "human_ouch") \
-    X(HumanGasp, "human_gasp")
+    X(HumanGasp, "human_gasp") \
+    X(BirdsForestLoop, "birds-forest_loop") \
+    X(Bow1, "bow_1") \
+    X(HumanMoaning1, "human_moaning_1") \
+    X(HumanMoaning2, "human_moaning_2") \
+    X(HumanDisappointed, "human_disappointed") \
+    X(ArrowWhizz, "arrow_whizz") \
+    X(ArrowHited, "arrow_hited") \
+    X(MouseTouch, "mouse_touch") \
+    X(MouseLoop, "mouse_loop") \
+    X(HorseSnorting, "Horse_snorting") \
+    X(HorseNeighs, "horse_neighs") \
+    X(FallDown, "fall_down") \
+    X(HumanOuchCap, "Human_ouch") \
+    X(HorsewalkLoop, "horsewalk_loop")
 
 // Sounds code plays whose recipe is not made yet (nothing is heard until it is).
 #define PC_PLANNED_SOUND_NAMES(X) \
@@ -100,10 +122,11 @@
     X(Prince, "Prince")           \
     X(ActionRange, "Action Range") \
     X(Prop, "Prop")               \
-    X(Shake, "Shake")             \
-    X(Ground, "Ground")           \
-    X(Mouse, "Mouse")             \
-    X(UI, "UI")
+    X(Shake, "Shake") \
+    X(Ground, "Ground") \
+    X(Mouse, "Mouse") \
+    X(UI, "UI") \
+    X(OutRange, "Out Range")
 
 // The tag of a UI camera: planned until a scene has one.
 #define PC_PLANNED_TAG_NAMES(X)       \
@@ -143,7 +166,10 @@
     X(Ache, "Ache") \
     X(Fat, "Fat") \
     X(Out, "Out") \
-    X(In, "In")
+    X(In, "In") \
+    X(Shoot, "Shoot") \
+    X(Walk, "Walk") \
+    X(Jump, "Jump")
 
 // States and parameters of the play scenes' princes and props, planned until those scenes are made.
 #define PC_PLANNED_ANIM_STATE_NAMES(X)
@@ -153,7 +179,8 @@
     X(Cloth, "Cloth") \
     X(AnimState, "AnimState") \
     X(SoupType, "SoupType") \
-    X(SoupResult, "SoupResult")
+    X(SoupResult, "SoupResult") \
+    X(State, "State")
 
 #define PC_PLANNED_ANIM_PARAMETER_NAMES(X)
 
@@ -178,7 +205,11 @@ namespace pc::names {
 
 namespace scene { PC_SCENE_NAMES(PC_NAME_CONSTANT) PC_PLANNED_SCENE_NAMES(PC_NAME_CONSTANT) PC_BUILTIN_SCENE_NAMES(PC_NAME_CONSTANT) }
 namespace view { PC_VIEW_NAMES(PC_NAME_CONSTANT) PC_PLANNED_VIEW_NAMES(PC_NAME_CONSTANT) }
-namespace templ { PC_TEMPLATE_NAMES(PC_NAME_CONSTANT) }
+namespace templ {
+PC_TEMPLATE_NAMES(PC_NAME_CONSTANT)
+/// The sword post's routines are this followed by their number, 1 to 3.
+inline constexpr const char* LianJianPrefix = "lianjian";
+}
 namespace sound { PC_SOUND_NAMES(PC_NAME_CONSTANT) PC_PLANNED_SOUND_NAMES(PC_NAME_CONSTANT) }
 namespace tag { PC_TAG_NAMES(PC_NAME_CONSTANT) PC_PLANNED_TAG_NAMES(PC_NAME_CONSTANT) }
 namespace state { PC_ANIM_STATE_NAMES(PC_NAME_CONSTANT) PC_PLANNED_ANIM_STATE_NAMES(PC_NAME_CONSTANT) }

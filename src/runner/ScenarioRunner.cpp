@@ -177,6 +177,14 @@ void ScenarioRunner::CheckCondition(const json& c) {
         if (!c["static"].is_string()) Bad("\"static\" must be a string");
         if (!c.contains("equals") && !c.contains("greater") && !c.contains("less"))
             Bad("a static condition needs \"equals\", \"greater\" or \"less\"");
+    } else if (c.contains("position")) {
+        CheckPath(c["position"]);
+        const std::string axis = NeedString(c, "axis");
+        if (axis != "x" && axis != "y" && axis != "z") Bad("\"axis\" must be \"x\", \"y\" or \"z\"");
+        if (!c.contains("equals") && !c.contains("greater") && !c.contains("less"))
+            Bad("a position condition needs \"equals\", \"greater\" or \"less\"");
+        for (const char* k : {"equals", "greater", "less"})
+            if (c.contains(k) && !c[k].is_number()) Bad(std::string("\"") + k + "\" must be a number");
     } else if (c.contains("animator")) {
         CheckPath(c["animator"]);
         NeedString(c, "state");
@@ -333,6 +341,15 @@ bool ScenarioRunner::Evaluate(const json& c, std::string* why) {
         auto it = statics.find(c["static"].get<std::string>());
         if (it == statics.end()) return no("no static named " + c["static"].get<std::string>());
         return compare(it->second(), it->first);
+    }
+    if (c.contains("position")) {
+        std::string w;
+        GameObject* go = ObjectPath::Resolve(c["position"].get<std::string>(), &w);
+        if (!go) return no(w);
+        const Vector3 p = go->Position();
+        const std::string axis = c["axis"].get<std::string>();
+        const float v = axis == "x" ? p.x : axis == "y" ? p.y : p.z;
+        return compare(json(v), go->Path() + " world " + axis);
     }
     if (c.contains("animator")) {
         std::string w;
