@@ -14,6 +14,8 @@
 
 #include "core/GameBoot.h"
 #include "core/MgrLoading.h"
+#include "debug_console/ConsoleLog.h"
+#include "debug_console/DebugConsole.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/ContentPaths.h"
 #include "platform/scene/SceneManager.h"
@@ -193,6 +195,7 @@ int GameHost::Run(const LaunchOptions& options) {
         Trace::Get().Event("log", {{"level", LogLevelName(level)}, {"text", std::string(text)}});
     });
     if (headless) Log::SetEcho(std::getenv("PC_LOG_ECHO") != nullptr);
+    ConsoleLog::Get().Listen();  // from the first line on, before the console is first shown
 
     SettingsStore::Get().Open(AppFacts::DataFolder());
     if (!EngineModules::Install(headless, o.width, o.height)) {
@@ -201,6 +204,7 @@ int GameHost::Run(const LaunchOptions& options) {
         return 1;
     }
     GameBoot::Start();
+    DebugConsole::Install();
 
     int code = headless ? RunHeadless(o) : RunWindowed(o);
 
