@@ -303,14 +303,16 @@ void DebugConsole::Draw(OverlayContext& ctx) {
     ctx.DrawTexture({0, l.panel.YMax() - std::max(1.0f, l.unit * 2), l.panel.width, std::max(1.0f, l.unit * 2)}, kBar);
 
     // Header: scene, frame time and memory, refreshed twice a second so it can be read.
-    if (Time::RealTime() >= m_NextHeader) {
+    const std::string& scene = SceneManager::Get().ActiveSceneName();
+    if (Time::RealTime() >= m_NextHeader || scene != m_HeaderScene) {
+        m_HeaderScene = scene;
         m_NextHeader = Time::RealTime() + kHeaderEvery;
         float sum = 0;
         for (float t : m_FrameTimes) sum += t;
         char buf[160];
         std::snprintf(buf, sizeof buf, "%.1f ms   memory %.1f MB   lines %zu/%zu", 1000.0f * sum / GraphFrames,
                       static_cast<double>(ProcessMemory::StatusKb("VmRSS")) / 1024.0, log.Lines().size(), log.CapacityLines());
-        m_HeaderText = "scene " + ConsoleText::Displayable(SceneManager::Get().ActiveSceneName(), 80) + "   " + buf;
+        m_HeaderText = "scene " + ConsoleText::Displayable(scene, 80) + "   " + buf;
         if (log.Dropped() > 0) m_HeaderText += "   dropped " + std::to_string(log.Dropped());
         if (int back = ScrollBack(); back > 0) m_HeaderText += "   " + std::to_string(back) + " newer below";
         m_HeaderTexture = RenderText(m_HeaderText, l.fontSize, static_cast<int>(l.header.width),

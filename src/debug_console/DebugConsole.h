@@ -90,6 +90,7 @@ private:
     int m_FrameCursor = 0;
     double m_NextHeader = 0;
     std::string m_HeaderText;
+    std::string m_HeaderScene;
     std::shared_ptr<Texture> m_HeaderTexture;
     std::array<std::shared_ptr<Texture>, 6> m_ButtonTextures;
     int m_TextureFontSize = 0;
