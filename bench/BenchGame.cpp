@@ -9,6 +9,8 @@
 #include "core/GameBoot.h"
 #include "core/LaunchOptions.h"
 #include "core/MgrLoading.h"
+#include "debug_console/ConsoleLog.h"
+#include "debug_console/DebugConsole.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineModules.h"
 #include "platform/input/Input.h"
@@ -58,9 +60,11 @@ bool BenchGame::Start(const std::string& content, const std::string& data) {
         ++g_Errors;
         if (g_FirstErrors.size() < 10) g_FirstErrors.emplace_back(text);
     });
+    ConsoleLog::Get().Listen();
     SettingsStore::Get().Open(AppFacts::DataFolder());
     if (!EngineModules::Install(true, Width, Height)) return false;
     GameBoot::Start();
+    DebugConsole::Install();  // hidden, as in a development build
     Frame();
     g_Boot = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     return true;

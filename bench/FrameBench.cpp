@@ -13,7 +13,9 @@
 #include "Stats.h"
 #include <box2d/box2d.h>
 
+#include "debug_console/DebugConsole.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/GameObject.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 
@@ -31,6 +33,7 @@ struct Snapshot {
 };
 std::map<std::string, Snapshot> g_Snapshots;
 std::map<std::string, Spread> g_Ours[2];
+std::map<std::string, Spread> g_NoConsole;
 std::map<std::string, Spread> g_Floor[3];
 
 Snapshot Capture() {
@@ -48,6 +51,7 @@ void Report(const std::string& scene) {
     if (g_Floor[0].count(scene)) Figures::Put(kSection, scene, "floor: Box2D", cell(g_Floor[0][scene]));
     if (g_Ours[0].count(scene) && g_Floor[0].count(scene))
         Figures::Put(kSection, scene, "ratio", Figures::Ratio(g_Ours[0][scene].median, g_Floor[0][scene].median));
+    if (g_NoConsole.count(scene)) Figures::Put(kSection, scene, "ours: simulation, no debug console", cell(g_NoConsole[scene]));
     if (g_Ours[1].count(scene)) Figures::Put(kSection, scene, "ours: simulation + drawing", cell(g_Ours[1][scene]));
     if (g_Floor[1].count(scene)) Figures::Put(kSection, scene, "floor: Box2D + SDL", cell(g_Floor[1][scene]));
     if (g_Ours[1].count(scene) && g_Floor[1].count(scene))
@@ -107,6 +111,21 @@ void Ours(benchmark::State& state, std::string scene, bool draw, BenchPlan plan)
     Report(scene);
 }
 
+// The same minute with the hidden debug console switched off: the difference is what it costs.
+void OursWithoutConsole(benchmark::State& state, std::string scene, BenchPlan plan) {
+    DebugConsole* console = DebugConsole::Current();
+    if (console) console->Owner().SetActive(false);
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        Spread s = OurMinute(scene, false, plan, state);
+        double total = std::chrono::duration<double>(Clock::now() - t0).count();
+        g_NoConsole[scene] = s;
+        Publish(state, s, total / plan.minuteFrames);
+    }
+    if (console) console->Owner().SetActive(true);
+    Report(scene);
+}
+
 void FloorMinute(benchmark::State& state, std::string scene, int mode, BenchPlan plan) {
     if (!g_Snapshots.count(scene)) {
         // The drawn minute was filtered out: take what the scene draws after a second of play.
@@ -143,7 +162,8 @@ void FloorMinute(benchmark::State& state, std::string scene, int mode, BenchPlan
 }  // namespace
 
 void RegisterFrameBenchmarks(const std::vector<std::string>& scenes, const BenchPlan& plan) {
-    Figures::Columns(kSection, {"ours: simulation", "floor: Box2D", "ratio", "ours: simulation + drawing",
+    Figures::Columns(kSection, {"ours: simulation", "floor: Box2D", "ratio", "ours: simulation, no debug console",
+                                "ours: simulation + drawing",
                                 "floor: Box2D + SDL", "ratio ", "floor, cut to the screen", "pictures", "bodies",
                                 "largest picture"});
     for (const std::string& scene : scenes) {
@@ -154,6 +174,7 @@ void RegisterFrameBenchmarks(const std::vector<std::string>& scenes, const Bench
                 ->Unit(benchmark::kMicrosecond);
         };
         reg("ours_simulation", [scene, plan](benchmark::State& s) { Ours(s, scene, false, plan); });
+        reg("ours_no_console", [scene, plan](benchmark::State& s) { OursWithoutConsole(s, scene, plan); });
         reg("ours_drawn", [scene, plan](benchmark::State& s) { Ours(s, scene, true, plan); });
         reg("floor_box2d", [scene, plan](benchmark::State& s) { FloorMinute(s, scene, 0, plan); });
         reg("floor_box2d_sdl", [scene, plan](benchmark::State& s) { FloorMinute(s, scene, 1, plan); });
@@ -161,6 +182,8 @@ void RegisterFrameBenchmarks(const std::vector<std::string>& scenes, const Bench
     }
     Figures::Note(kSection, "ours: Engine::Frame of the game as shipped (update, physics, animation, tweens, UI, "
                             "visibility; drawing with SDL's software renderer into a 1024 x 768 surface)");
+    Figures::Note(kSection, "ours: simulation, no debug console: the same with the hidden debug console switched "
+                            "off; next to \"ours: simulation\" it shows what the console costs while hidden");
     Figures::Note(kSection, "floor: a bare loop stepping a copy of the scene's Box2D bodies at the same fixed step "
                             "and drawing the same pictures (the game's own pixels, places, sizes, mirroring, tints) "
                             "with the same SDL software renderer; ratio = ours / floor, medians");

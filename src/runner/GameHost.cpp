@@ -19,6 +19,8 @@
 #include "core/Language.h"
 #include "core/MgrBundle.h"
 #include "core/MgrLoading.h"
+#include "debug_console/ConsoleLog.h"
+#include "debug_console/DebugConsole.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineModules.h"
 #include "platform/scene/ContentPaths.h"
@@ -256,6 +258,7 @@ int GameHost::Run(const LaunchOptions& options) {
         Trace::Get().Event("log", {{"level", LogLevelName(level)}, {"text", std::string(text)}});
     });
     if (headless) Log::SetEcho(std::getenv("PC_LOG_ECHO") != nullptr);
+    ConsoleLog::Get().Listen();  // from the first line on, before the console is first shown
 
     SettingsStore::Get().Open(AppFacts::DataFolder());
     if (!EngineModules::Install(headless, o.width, o.height)) {
@@ -264,6 +267,7 @@ int GameHost::Run(const LaunchOptions& options) {
         return 1;
     }
     GameBoot::Start();
+    DebugConsole::Install();
 
     int code = 0;
     // The boot has traced its first scene: a trace that cannot take it is refused before any play.

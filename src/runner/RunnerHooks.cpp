@@ -19,6 +19,9 @@ RunnerHooks RunnerHooks::FromEngine() {
         Input::Get().Inject(finger, tp, p);
     };
     h.backKey = [](bool down) { Input::Get().InjectBackKey(down); };
+    h.key = [](const std::string& name, bool down) {
+        if (auto k = Input::KeyFromName(name)) Input::Get().InjectKey(*k, down);
+    };
     h.pinch = [](float d) { Input::Get().InjectPinch(d); };
     h.worldToScreen = [](Vector2 w) -> std::optional<Vector2> {
         Camera* cam = Camera::Main();

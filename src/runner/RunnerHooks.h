@@ -18,6 +18,8 @@ struct RunnerHooks {
     std::function<void()> advanceFrame;
     std::function<void(int finger, TouchPhase phase, Vector2 screen)> touch;
     std::function<void(bool down)> backKey;
+    /// Any other key by its script name ("F1", "`").
+    std::function<void(const std::string& name, bool down)> key;
     std::function<void(float delta)> pinch;
     /// Screen pixels (origin top-left) of a world point seen through the main camera.
     std::function<std::optional<Vector2>(Vector2 world)> worldToScreen;

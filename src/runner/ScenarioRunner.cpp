@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <stdexcept>
 
+#include "platform/input/Input.h"
 #include "platform/net/LocalFile.h"
 #include "platform/scene/ClassRegistry.h"
 #include "platform/scene/Document.h"
@@ -241,7 +242,8 @@ void ScenarioRunner::CheckStep(const json& step) {
     } else if (v == "pinch") {
         if (!step["pinch"].is_number()) Bad("\"pinch\" must be a number");
     } else if (v == "key") {
-        if (step["key"] != "back") Bad("the only key is \"back\"");
+        if (!step["key"].is_string() || !Input::KeyFromName(step["key"].get<std::string>()))
+            Bad("\"key\" is \"back\", \"F1\" or \"`\"");
         if (step.contains("seconds")) NeedSeconds(step, "seconds");
     } else if (v == "send") {
         const json& s = step["send"];
@@ -481,9 +483,14 @@ ScenarioRunner::Result ScenarioRunner::RunStep(std::size_t index, const json& st
         if (m_Hooks.pinch) m_Hooks.pinch(step["pinch"].get<float>());
         Frames(1);
     } else if (verb == "key") {
-        if (m_Hooks.backKey) m_Hooks.backKey(true);
+        const std::string name = step["key"].get<std::string>();
+        const auto press = [&](bool down) {
+            if (name == "back" && m_Hooks.backKey) m_Hooks.backKey(down);
+            else if (name != "back" && m_Hooks.key) m_Hooks.key(name, down);
+        };
+        press(true);
         Frames(std::max<long long>(1, FramesFor(step.value("seconds", 0.0))));
-        if (m_Hooks.backKey) m_Hooks.backKey(false);
+        press(false);
         Frames(1);
     } else if (verb == "send") {
         const json& s = step["send"];

@@ -27,14 +27,16 @@ void Input::Reset() {
     m_TouchIds.clear();
     m_MouseFinger = -1;
     m_MousePinch = false;
-    m_BackHeld = m_BackDown = m_BackUp = false;
-    m_PinchDelta = m_PendingPinch = 0;
+    for (int k = 0; k < kKeyCount; ++k) m_KeyHeld[k] = m_KeyDown[k] = m_KeyUp[k] = false;
+    m_Claimed.clear();
+    m_Visible.clear();
+    m_PinchDelta = m_PendingPinch = m_ClaimedPinch = 0;
     m_LastTapTime = -1e9;
     m_LastTapCount = 0;
 }
 
 const Finger* Input::GetFinger(int id) const {
-    for (const Finger& f : m_Fingers)
+    for (const Finger& f : m_Visible)
         if (f.id == id) return &f;
     return nullptr;
 }
@@ -45,9 +47,31 @@ Finger* Input::Find(int id) {
     return nullptr;
 }
 
-bool Input::GetKey(Key) const { return m_BackHeld; }
-bool Input::GetKeyDown(Key) const { return m_BackDown; }
-bool Input::GetKeyUp(Key) const { return m_BackUp; }
+bool Input::GetKey(Key key) const { return m_KeyHeld[static_cast<int>(key)]; }
+bool Input::GetKeyDown(Key key) const { return m_KeyDown[static_cast<int>(key)]; }
+bool Input::GetKeyUp(Key key) const { return m_KeyUp[static_cast<int>(key)]; }
+
+std::optional<Key> Input::KeyFromName(std::string_view name) {
+    if (name == "back") return Key::Back;
+    if (name == "F1") return Key::F1;
+    if (name == "`") return Key::BackQuote;
+    return std::nullopt;
+}
+
+void Input::SetClaim(Claim claim) {
+    m_Claim = std::move(claim);
+    if (!m_Claim.finger) m_Claimed.clear();
+    ApplyClaim();
+}
+
+void Input::ApplyClaim() {
+    if (m_Claim.finger)
+        for (const Finger& f : m_Fingers)
+            if (f.phase == TouchPhase::Began && m_Claim.finger(f)) m_Claimed.insert(f.id);
+    m_Visible.clear();
+    for (const Finger& f : m_Fingers)
+        if (!m_Claimed.count(f.id)) m_Visible.push_back(f);
+}
 
 int Input::AllocateId() {
     std::set<int> used;
@@ -71,7 +95,7 @@ void Input::CancelAll() {
     m_TouchIds.clear();
     m_MouseFinger = -1;
     m_MousePinch = false;
-    m_Queue.push_back({Kind::KeyUp, 0, {}});
+    for (int k = 0; k < kKeyCount; ++k) m_Queue.push_back({Kind::KeyUp, k, {}});
 }
 
 void Input::HandleEvent(const SDL_Event& e) {
@@ -139,13 +163,16 @@ void Input::HandleEvent(const SDL_Event& e) {
         break;
     }
     case SDL_KEYDOWN:
-        if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-            m_Queue.push_back({Kind::KeyDown, 0, {}});
+    case SDL_KEYUP: {
+        const SDL_Keycode sym = e.key.keysym.sym;
+        std::optional<Key> key = sym == SDLK_ESCAPE || sym == SDLK_AC_BACK ? std::optional<Key>(Key::Back)
+                                 : sym == SDLK_F1                          ? std::optional<Key>(Key::F1)
+                                 : sym == SDLK_BACKQUOTE                   ? std::optional<Key>(Key::BackQuote)
+                                                                           : std::nullopt;
+        if (key && !(e.type == SDL_KEYDOWN && e.key.repeat))
+            m_Queue.push_back({e.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, static_cast<int>(*key), {}});
         break;
-    case SDL_KEYUP:
-        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
-            m_Queue.push_back({Kind::KeyUp, 0, {}});
-        break;
+    }
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelAll();
         break;
@@ -172,38 +199,46 @@ void Input::Inject(int fingerId, TouchPhase phase, Vector2 screenPos) {
     }
 }
 
-void Input::InjectBackKey(bool down) { m_Queue.push_back({down ? Kind::KeyDown : Kind::KeyUp, 0, {}}); }
+void Input::InjectBackKey(bool down) { InjectKey(Key::Back, down); }
+
+void Input::InjectKey(Key key, bool down) {
+    m_Queue.push_back({down ? Kind::KeyDown : Kind::KeyUp, static_cast<int>(key), {}});
+}
 
 void Input::InjectPinch(float delta) { m_PendingPinch += delta; }
 
 void Input::Process() {
     std::erase_if(m_Fingers, [](const Finger& f) { return !f.IsDown(); });
+    std::erase_if(m_Claimed, [this](int id) { return Find(id) == nullptr; });
     for (Finger& f : m_Fingers) {
         f.phase = TouchPhase::Stationary;
         f.deltaPosition = {};
     }
-    m_BackDown = m_BackUp = false;
+    for (int k = 0; k < kKeyCount; ++k) m_KeyDown[k] = m_KeyUp[k] = false;
     m_PinchDelta = m_PendingPinch;
     m_PendingPinch = 0;
+    m_ClaimedPinch = 0;
 
     // A finger that went down or up this frame keeps that phase for the whole frame: its later
     // events wait for the next one (so a quick tap is seen as Began, then Ended).
     std::set<int> settled;
-    bool keySettled = false;
+    bool keySettled[kKeyCount] = {};
     std::vector<Event> later;
     const double now = Time::RealTime();
     const float tapDistance = DoubleTapDistance * float(Screen::Height()) / 768.0f;
     for (const Event& ev : m_Queue) {
         if (ev.kind == Kind::KeyDown || ev.kind == Kind::KeyUp) {
-            if (keySettled) {
+            const int k = ev.finger;  // a key event's finger is the key
+            if (k < 0 || k >= kKeyCount) continue;
+            if (keySettled[k]) {
                 later.push_back(ev);
                 continue;
             }
-            if (ev.kind == Kind::KeyDown && !m_BackHeld) {
-                m_BackHeld = m_BackDown = keySettled = true;
-            } else if (ev.kind == Kind::KeyUp && m_BackHeld) {
-                m_BackHeld = false;
-                m_BackUp = keySettled = true;
+            if (ev.kind == Kind::KeyDown && !m_KeyHeld[k]) {
+                m_KeyHeld[k] = m_KeyDown[k] = keySettled[k] = true;
+            } else if (ev.kind == Kind::KeyUp && m_KeyHeld[k]) {
+                m_KeyHeld[k] = false;
+                m_KeyUp[k] = keySettled[k] = true;
             }
             continue;
         }
@@ -259,6 +294,11 @@ void Input::Process() {
         }
     }
     m_Queue = std::move(later);
+    if (m_PinchDelta != 0 && m_Claim.pinch && m_Claim.pinch(m_Pointer)) {
+        m_ClaimedPinch = m_PinchDelta;
+        m_PinchDelta = 0;
+    }
+    ApplyClaim();
 }
 
 }  // namespace pc

@@ -13,6 +13,7 @@ struct Entry {
     int id;
     ObjectId owner;
     bool hasOwner;
+    int depth;
     Overlay::Drawer fn;
     bool removed = false;
 };
@@ -36,10 +37,10 @@ void OverlayContext::DrawTexture(const Rect& screen, const std::shared_ptr<Textu
     Renderer::Get().DrawTexture(*texture, screen, 0, false, false, tint);
 }
 
-int Overlay::AddDrawer(Drawer drawer, const Object* owner) {
+int Overlay::AddDrawer(Drawer drawer, const Object* owner, int depth) {
     State& s = S();
     int id = s.nextId++;
-    s.entries.push_back({id, owner ? owner->Id() : ObjectId{}, owner != nullptr, std::move(drawer)});
+    s.entries.push_back({id, owner ? owner->Id() : ObjectId{}, owner != nullptr, depth, std::move(drawer)});
     return id;
 }
 
@@ -57,6 +58,7 @@ std::size_t Overlay::DrawerCount() {
 
 void Overlay::Run(OverlayContext& ctx) {
     State& s = S();
+    std::stable_sort(s.entries.begin(), s.entries.end(), [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
     // Walk by index over the entries present now: drawers may add (run from next frame) or remove.
     std::size_t count = s.entries.size();
     for (std::size_t i = 0; i < count; ++i) {

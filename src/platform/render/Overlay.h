@@ -38,8 +38,9 @@ class Overlay {
 public:
     using Drawer = std::function<void(OverlayContext&)>;
     /// A drawer bound to owner runs only while the owner lives (and, for a component, while it is
-    /// active and enabled); it is dropped once the owner is gone. Returns an id for RemoveDrawer.
-    static int AddDrawer(Drawer drawer, const Object* owner = nullptr);
+    /// active and enabled); it is dropped once the owner is gone. Drawers of a higher depth draw
+    /// later, above the others (the debug console over the fade). Returns an id for RemoveDrawer.
+    static int AddDrawer(Drawer drawer, const Object* owner = nullptr, int depth = 0);
     static void RemoveDrawer(int id);
     /// Runs the drawers (called by the renderer each frame).
     static void Run(OverlayContext& ctx);

@@ -254,6 +254,35 @@ TEST_F(InputTest, InjectedBackKeyPressedAndReleasedInOneFrameIsSeenDownFirst) {
     EXPECT_FALSE(in.GetKey(Key::Back));
 }
 
+TEST_F(InputTest, F1AndTheBackQuoteKeyAreKeysOfTheirOwn) {
+    const std::pair<SDL_Keycode, Key> keys[] = {{SDLK_F1, Key::F1}, {SDLK_BACKQUOTE, Key::BackQuote}, {SDLK_ESCAPE, Key::Back}};
+    for (auto [sym, key] : keys) {
+        in.HandleEvent(KeyEvent(SDL_KEYDOWN, sym));
+        in.HandleEvent(KeyEvent(SDL_KEYDOWN, sym, 1));  // a held key repeats: not a new press
+        Frames(1);
+        for (auto [otherSym, other] : keys) EXPECT_EQ(in.GetKeyDown(other), other == key) << int(sym) << " " << int(otherSym);
+        Frames(1);
+        EXPECT_TRUE(in.GetKey(key));
+        EXPECT_FALSE(in.GetKeyDown(key));
+        in.HandleEvent(KeyEvent(SDL_KEYUP, sym));
+        Frames(1);
+        EXPECT_TRUE(in.GetKeyUp(key));
+        EXPECT_FALSE(in.GetKey(key));
+    }
+    // Pressed together, each is seen down in the same frame.
+    in.InjectKey(Key::F1, true);
+    in.InjectBackKey(true);
+    Frames(1);
+    EXPECT_TRUE(in.GetKeyDown(Key::F1));
+    EXPECT_TRUE(in.GetKeyDown(Key::Back));
+    in.InjectKey(Key::F1, false);
+    in.InjectBackKey(false);
+    Frames(1);
+    EXPECT_EQ(Input::KeyFromName("F1"), Key::F1);
+    EXPECT_EQ(Input::KeyFromName("`"), Key::BackQuote);
+    EXPECT_EQ(Input::KeyFromName("f2"), std::nullopt);
+}
+
 class GesturesTest : public InputTest {
 protected:
     Gestures& g = Gestures::Get();
