@@ -8,13 +8,13 @@
     X(Title, "title")     \
     X(Stable, "stable")   \
     X(Logo, "logo")       \
-    X(Select, "select")
+    X(Select, "select")   \
+    X(Armour, "armour")
 
 // Scenes the map leads to whose content is still being made: the validator warns about them
 // instead of failing.
 #define PC_PLANNED_SCENE_NAMES(X) \
     X(Kitchen, "kitchenexp")      \
-    X(Armour, "armour")           \
     X(Bedroom, "bedroom")         \
     X(Archery, "archery")         \
     X(Hunting, "hunting")
@@ -40,7 +40,9 @@
     X(DogBall2, "dogball2")   \
     X(HorseEat, "horseeat")   \
     X(HorseWash, "horsewash") \
-    X(KickOver, "kickover")
+    X(KickOver, "kickover")   \
+    X(BigBox, "bigbox")       \
+    X(BigBoxClose, "bigboxclose")
 
 #define PC_SOUND_NAMES(X)                       \
     X(TessarinIdea, "tessarin_idea")            \
@@ -67,7 +69,9 @@
     X(MapStageClick, "Stage_click")             \
     X(WaterDown, "water_down")                  \
     X(WoodHit, "wood_hit")                      \
-    X(ShakeLoop, "shake_loop")
+    X(ShakeLoop, "shake_loop")                  \
+    X(BoxOpen, "box_open")                      \
+    X(BoxClose, "box_close")
 
 // Sounds code plays whose recipe is not made yet (nothing is heard until it is).
 #define PC_PLANNED_SOUND_NAMES(X) \
@@ -106,19 +110,23 @@
     X(Up, "Up")                 \
     X(Down, "Down")             \
     X(PreDown, "PreDown")       \
-    X(UpAfter, "UpAfter")
+    X(UpAfter, "UpAfter")       \
+    X(Up1, "Up1")               \
+    X(Up2, "Up2")
 
 // States and parameters of the play scenes' princes and props, planned until those scenes are made.
 #define PC_PLANNED_ANIM_STATE_NAMES(X) \
     X(Shake, "Shake")
 
 #define PC_ANIM_PARAMETER_NAMES(X) \
-    X(Walk, "Walk")
+    X(Walk, "Walk")                \
+    X(Down, "Down")
 
 #define PC_PLANNED_ANIM_PARAMETER_NAMES(X)
 
 #define PC_ANIM_EVENT_NAMES(X) \
-    X(HorseRun, "HorseRun")
+    X(HorseRun, "HorseRun")    \
+    X(HeadDown, "Anim_HeadDown")
 
 #define PC_LAYER_NAMES(X)
 
