@@ -7,6 +7,8 @@
 #include "core/MgrBundle.h"
 #include "core/MgrPrefab.h"
 #include "core/MgrTool.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 #include "platform/services/Log.h"
 
 namespace pc {
@@ -24,10 +26,14 @@ void RoomTemplate::Load(GameObject* parent, const std::string& name, std::functi
         *stage = Stage::Arrived;
         if (onReady) onReady(instance);
     });
+    Ref<GameObject> parentRef(parent);
+    const bool hasParent = parent != nullptr;
     app.Tool().DelayCall(
-        [stage, name, onMissing = std::move(onMissing)] {
+        [stage, name, parentRef, hasParent, onMissing = std::move(onMissing)] {
             if (*stage != Stage::Waiting) return;
             *stage = Stage::GaveUp;
+            // The prop went with its scene before the template came: nothing is missing.
+            if (hasParent && !parentRef) return;
             Log::Error("template \"" + name + "\" (" + name + MgrBundle::BundleExtension +
                        ") could not be loaded; the prop gives up and the prince carries on");
             if (onMissing) onMissing();

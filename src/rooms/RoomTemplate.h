@@ -17,7 +17,8 @@ public:
 
     /// MgrPrefab::LoadTemplate(parent, name, onReady); when the template has not come after
     /// GiveUpSeconds, logs an error naming it and runs onMissing instead. A copy that arrives
-    /// after that is destroyed unseen.
+    /// after that is destroyed unseen. A parent that is gone by then (its scene was left) is no
+    /// missing template: nothing is logged or run.
     static void Load(GameObject* parent, const std::string& name, std::function<void(GameObject*)> onReady,
                      std::function<void()> onMissing);
 };

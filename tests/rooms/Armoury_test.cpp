@@ -327,6 +327,18 @@ TEST_F(ArmouryTest, AMissingTryOnTemplateIsNamedAndThePrinceGetsControlBack) {
     EXPECT_EQ(m_Button->m_ButtonState, ButtonState::Disappear) << "he can try again";
 }
 
+TEST_F(ArmouryTest, APropLeftWithItsSceneBeforeItsTemplateCameIsNoMissingTemplate) {
+    auto* shield = SpawnProp<DunPai>("DunPai", {{"m_Dun", "/Prop/Dun"}, {"m_AnimName", "DunPai"}, {"m_AnimTime", 2.4}},
+                                     json::parse(R"([{"name": "Dun", "position": [1, 2]}])"));
+    int errors = 0;
+    const int listener = Log::AddListener([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
+    shield->ActionBegin();
+    GameObject::Destroy(m_Prop);
+    Seconds(3);
+    Log::RemoveListener(listener);
+    EXPECT_EQ(errors, 0);
+}
+
 // ---------------------------------------------------------------- the chest
 
 class ChestTest : public ArmouryTest {
