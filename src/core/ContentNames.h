@@ -11,14 +11,16 @@
     X(Select, "select")   \
     X(Bedroom, "bedroom") \
     X(Kitchen, "kitchenexp") \
-    X(Archery, "archery")
+    X(Archery, "archery") \
+    X(Armour, "armour")
 
 // Scenes the map leads to whose content is still being made: the validator warns about them
 // instead of failing.
 #define PC_PLANNED_SCENE_NAMES(X) \
-    X(Armour, "armour")           \
+    X(Armour, "armour") \
     X(Archery, "archery") \
     X(Bedroom, "bedroom") \
+    X(Kitchen, "kitchenexp") \
     X(Hunting, "hunting")
 
 #define PC_BUILTIN_SCENE_NAMES(X) \
@@ -67,7 +69,9 @@
     X(Qujian, "qujian") \
     X(LianJian1, "lianjian1") \
     X(LianJian2, "lianjian2") \
-    X(LianJian3, "lianjian3")
+    X(LianJian3, "lianjian3") \
+    X(BigBox, "bigbox") \
+    X(BigBoxClose, "bigboxclose")
 
 #define PC_SOUND_NAMES(X)                       \
     X(TessarinIdea, "tessarin_idea")            \
@@ -112,7 +116,9 @@
     X(HorseNeighs, "horse_neighs") \
     X(FallDown, "fall_down") \
     X(HumanOuchCap, "Human_ouch") \
-    X(HorsewalkLoop, "horsewalk_loop")
+    X(HorsewalkLoop, "horsewalk_loop") \
+    X(BoxOpen, "box_open") \
+    X(BoxClose, "box_close")
 
 // Sounds code plays whose recipe is not made yet (nothing is heard until it is).
 #define PC_PLANNED_SOUND_NAMES(X) \
@@ -169,7 +175,9 @@
     X(In, "In") \
     X(Shoot, "Shoot") \
     X(Walk, "Walk") \
-    X(Jump, "Jump")
+    X(Jump, "Jump") \
+    X(Up1, "Up1") \
+    X(Up2, "Up2")
 
 // States and parameters of the play scenes' princes and props, planned until those scenes are made.
 #define PC_PLANNED_ANIM_STATE_NAMES(X)
@@ -180,18 +188,20 @@
     X(AnimState, "AnimState") \
     X(SoupType, "SoupType") \
     X(SoupResult, "SoupResult") \
-    X(State, "State")
+    X(State, "State") \
+    X(Down, "Down")
 
 #define PC_PLANNED_ANIM_PARAMETER_NAMES(X)
 
 #define PC_ANIM_EVENT_NAMES(X) \
     X(HorseRun, "HorseRun")    \
-    X(ActionEnd, "ActionEnd")  \
-    X(SetSoup, "SetSoup")      \
-    X(SetSpoon, "SetSpoon")    \
-    X(DrinkSoup, "DrinkSoup")  \
+    X(ActionEnd, "ActionEnd") \
+    X(SetSoup, "SetSoup") \
+    X(SetSpoon, "SetSpoon") \
+    X(DrinkSoup, "DrinkSoup") \
     X(AnimStartRun, "Anim_StartRun") \
-    X(AnimStartLook, "Anim_StartLook")
+    X(AnimStartLook, "Anim_StartLook") \
+    X(HeadDown, "Anim_HeadDown")
 
 #define PC_LAYER_NAMES(X) \
     X(Shake, "Shake", 8)

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/ContentNames.h"
+#include "core/MgrLoading.h"
 #include "platform/anim/AnimationLibrary.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/Document.h"
@@ -65,6 +66,9 @@ void ContentValidator::Collect(const nlohmann::json& j, const std::string& file)
             }
         if (auto a = j.find("_AudioName"); a != j.end() && a->is_string() && !a->get<std::string>().empty())
             m_SoundRefs.emplace_back(a->get<std::string>(), file);
+        // A prop's m_AnimName names the template it loads, in lower case.
+        if (auto a = j.find("m_AnimName"); a != j.end() && a->is_string() && !a->get<std::string>().empty())
+            m_TemplateRefs.emplace_back(MgrLoading::Lower(a->get<std::string>()), file);
         if (auto s = j.find("sprite"); s != j.end() && s->is_string() && !s->get<std::string>().empty())
             m_SpriteRefs.emplace_back(s->get<std::string>(), file);
         for (auto it = j.begin(); it != j.end(); ++it) Collect(*it, file);
@@ -145,6 +149,8 @@ void ContentValidator::CheckNames() {
     for (const char* p : names::kPlannedAnimParameters) planned("animation parameter", p, m_Parameters.count(p) > 0);
     for (const char* t : names::kTemplates)
         if (*t && !m_Templates.count(t)) missing("template \"" + std::string(t) + "\" (streaming/" + t + ".unity3d)");
+    for (const auto& [t, where] : m_TemplateRefs)
+        if (!m_Templates.count(t)) missing("template \"" + t + "\" named by " + where + " (m_AnimName)");
     for (const char* s : names::kSounds)
         if (*s && !fs::is_regular_file(m_Root + "/resources/Audios/" + s + ".wav")) missing("sound \"" + std::string(s) + "\"");
     for (const auto& [s, where] : m_SoundRefs)

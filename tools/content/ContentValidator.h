@@ -30,6 +30,7 @@ private:
     std::set<int> m_Layers;
     std::vector<std::pair<std::string, std::string>> m_SoundRefs;   // (sound, where)
     std::vector<std::pair<std::string, std::string>> m_SpriteRefs;  // (art name, where)
+    std::vector<std::pair<std::string, std::string>> m_TemplateRefs;  // (template, where): m_AnimName of props
 };
 
 }  // namespace pc

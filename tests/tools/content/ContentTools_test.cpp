@@ -64,7 +64,8 @@ TEST_F(ContentToolsTest, TemplatesBecomeBundlesWithOneAsset) {
 
 TEST_F(ContentToolsTest, ValidatorListsBadDocumentsAndMissingReferencedContent) {
     ContentCooker::Write(ContentCooker::CookScene("stable", {Src("s.json", R"({"objects": [
-        {"name": "Dog", "components": [{"type": "NoSuchComponent"}]}]})")}),
+        {"name": "Dog", "components": [{"type": "NoSuchComponent"}]},
+        {"name": "Shield", "components": [{"type": "DunPai", "m_AnimName": "SpinShield"}]}]})")}),
                          (m_Dir / "out/streaming/stable.unity3d").string());
     ContentCooker::Write(nlohmann::json::parse(R"({"objects": [], "clips": {"bark": {"events": [
         {"time": 0.1, "method": "AE_PlayAudio", "arg": "dog_woof"}]}}})"),
@@ -76,6 +77,7 @@ TEST_F(ContentToolsTest, ValidatorListsBadDocumentsAndMissingReferencedContent) 
     EXPECT_TRUE(Mentions(p, "stable.unity3d: /Dog: unknown component type \"NoSuchComponent\""));
     EXPECT_TRUE(Mentions(p, "broken.unity3d"));
     EXPECT_TRUE(Mentions(p, "missing sound \"dog_woof\" played by"));
+    EXPECT_TRUE(Mentions(p, "missing template \"spinshield\" named by")) << "loaded in lower case";
 }
 
 TEST_F(ContentToolsTest, AGoodDocumentRaisesNoProblemOfItsOwn) {
