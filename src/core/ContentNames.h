@@ -17,10 +17,6 @@
 // Scenes the map leads to whose content is still being made: the validator warns about them
 // instead of failing.
 #define PC_PLANNED_SCENE_NAMES(X) \
-    X(Armour, "armour") \
-    X(Archery, "archery") \
-    X(Bedroom, "bedroom") \
-    X(Kitchen, "kitchenexp") \
     X(Hunting, "hunting")
 
 #define PC_BUILTIN_SCENE_NAMES(X) \

@@ -76,8 +76,8 @@ std::vector<std::string> Scripts() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Playground, ScenarioTest, ::testing::ValuesIn(Scripts()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             return fs::path(info.param).stem().string();
+                         [](const ::testing::TestParamInfo<std::string>& row) {
+                             return fs::path(row.param).stem().string();
                          });
 
 }  // namespace

@@ -117,8 +117,8 @@ TEST_P(BundleDamage, EndsTheLoadAndTheGameCarriesOn) {
     EXPECT_EQ(rc, 0) << ReadFile(output);
 }
 
-INSTANTIATE_TEST_SUITE_P(CutAndGarbled, BundleDamage, ::testing::ValuesIn(kDamages), [](const auto& info) {
-    std::string n = std::string(info.param.bundle) + "_" + info.param.name;
+INSTANTIATE_TEST_SUITE_P(CutAndGarbled, BundleDamage, ::testing::ValuesIn(kDamages), [](const auto& row) {
+    std::string n = std::string(row.param.bundle) + "_" + row.param.name;
     for (char& c : n)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return n;

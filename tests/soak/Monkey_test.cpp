@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "has been in Action for more than"},
         FaultCase{"TimeStandingStill", [] { Time::SetTimeScale(0); }, "game time has stood still"},
         FaultCase{"GameLeaving", [] { AppFacts::RequestQuit(); }, "the game asked to leave"}),
-    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FaultCase>& row) { return std::string(row.param.name); });
 
 TEST(MonkeyExpectedErrors, NameOnlyMissingContentOfPlannedScenesAndViews) {
     std::vector<Monkey::ExpectedError> list = Monkey::ExpectedErrors();

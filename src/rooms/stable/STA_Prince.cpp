@@ -45,17 +45,17 @@ void STA_Prince::BrushHorse(std::function<void()> onDone) {
             STA_Prince* p = self.Get();
             if (!p) return;
             p->WalkToPoint({p->Owner().Position().x - BrushStep1, 0, 0}, [self, onDone] {
-                STA_Prince* pNow = self.Get();
-                if (!pNow) return;
-                if (Animator* animator = pNow->m_Animator.Get()) animator->Play(names::state::BrushWater);
+                STA_Prince* atBucket = self.Get();
+                if (!atBucket) return;
+                if (Animator* animator = atBucket->m_Animator.Get()) animator->Play(names::state::BrushWater);
                 App::Instance().Tool().DelayCall(
                     [self, onDone] {
-                        STA_Prince* pNow = self.Get();
-                        if (!pNow) return;
-                        pNow->WalkToPoint({pNow->Owner().Position().x - BrushStep2, 0, 0}, [self, onDone] {
+                        STA_Prince* washing = self.Get();
+                        if (!washing) return;
+                        washing->WalkToPoint({washing->Owner().Position().x - BrushStep2, 0, 0}, [self, onDone] {
                             if (onDone) onDone();
-                            if (STA_Prince* pNow = self.Get())
-                                if (Animator* animator = pNow->m_Animator.Get()) animator->Play(names::state::BrushWalk);
+                            if (STA_Prince* walking = self.Get())
+                                if (Animator* animator = walking->m_Animator.Get()) animator->Play(names::state::BrushWalk);
                         });
                     },
                     BrushSecondWalkDelay);

@@ -72,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ClearCase{"depth over depth", true, kDepth, true, kDepth, {0, 1, 0, 1}, kRed, kBlack},
                       ClearCase{"nothing over solid", true, kSolid, true, CameraClearFlags::Nothing, {0, 1, 0, 1},
                                 kRed, kBlue}),
-    [](const auto& info) {
-        std::string n = info.param.label;
+    [](const auto& row) {
+        std::string n = row.param.label;
         for (char& ch : n)
             if (ch == ' ') ch = '_';
         return n;

@@ -69,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"earlier layer loses", "Background", 50, 0, "Default", 0, 0, kBlue},
                       OrderCase{"equal order: nearer z on top", "Default", 0, -1, "Default", 0, 2, kRed},
                       OrderCase{"all equal: made later on top", "Default", 0, 0, "Default", 0, 0, kBlue}),
-    [](const auto& info) {
-        std::string s = info.param.label;
+    [](const auto& row) {
+        std::string s = row.param.label;
         for (char& ch : s)
             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return s;

@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"nul_byte", std::string("{\"objects\": [] }\0 trailing", 27), "NUL"},
         BadCase{"too_deep", std::string(200, '[') + std::string(200, ']'), "nested deeper"},
         BadCase{"not_an_object", "[1, 2]", "must be a JSON object"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 class ScenesTest : public DocumentsTest {
 protected:

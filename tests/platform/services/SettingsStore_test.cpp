@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedCase{"DeepNesting", DeepNesting(100000)},
                     DamagedCase{"DeepArrays", std::string(100000, '[') + std::string(100000, ']')},
                     DamagedCase{"Oversized", "{\"a\": 1" + std::string(2 << 20, ' ') + "}"}),
-    [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<DamagedCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace pc

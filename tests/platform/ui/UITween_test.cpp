@@ -69,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AlphaCase{"loop, second round", TweenStyle::Loop, false, 75, 0.25f},
                       AlphaCase{"ping-pong, coming back", TweenStyle::PingPong, false, 90, 0.5f},
                       AlphaCase{"ping-pong, going again", TweenStyle::PingPong, false, 135, 0.25f}),
-    [](const auto& info) {
-        std::string s = info.param.label;
+    [](const auto& row) {
+        std::string s = row.param.label;
         for (char& ch : s)
             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return s;
