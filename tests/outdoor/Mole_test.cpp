@@ -53,19 +53,19 @@ protected:
 };
 
 TEST_F(MoleTest, ATapDigsForFiveSecondsAndTapsWhileDiggingDoNothing) {
-    EXPECT_EQ(m_Mole->m_State, MouseState::DownIdle);
+    EXPECT_EQ(m_Mole->m_State, ARC_Mouse::MouseState::DownIdle);
     EXPECT_FALSE(m_Mole->m_MoveRoad.Get()->ActiveSelf());
     m_Mole->OnClick();
-    EXPECT_EQ(m_Mole->m_State, MouseState::WalkDown);
+    EXPECT_EQ(m_Mole->m_State, ARC_Mouse::MouseState::WalkDown);
     EXPECT_TRUE(App::Instance().Audio().IsSoundPlaying("mouse_touch"));
     EXPECT_TRUE(m_MoleGo->GetComponent<Animator>()->IsInState("Walk"));
     Seconds(2);
     EXPECT_TRUE(App::Instance().Audio().IsSoundPlaying("mouse_loop"));
     m_Mole->OnClick();  // a second 5 s must not start
     Seconds(2.9);
-    EXPECT_EQ(m_Mole->m_State, MouseState::WalkDown);
+    EXPECT_EQ(m_Mole->m_State, ARC_Mouse::MouseState::WalkDown);
     Seconds(0.2);
-    EXPECT_EQ(m_Mole->m_State, MouseState::DownIdle);
+    EXPECT_EQ(m_Mole->m_State, ARC_Mouse::MouseState::DownIdle);
     EXPECT_TRUE(m_MoleGo->GetComponent<Animator>()->IsInState("Idle"));
     EXPECT_FALSE(App::Instance().Audio().IsSoundPlaying("mouse_loop"));
     // 3 units a second for 5 s, nearly level; a piece on entering and every 0.5 s after.
@@ -74,7 +74,7 @@ TEST_F(MoleTest, ATapDigsForFiveSecondsAndTapsWhileDiggingDoNothing) {
     const int pieces = TrailPieces();
     Seconds(3);
     EXPECT_EQ(TrailPieces(), pieces) << "the trail stays until a reset";
-    EXPECT_EQ(m_Mole->m_State, MouseState::DownIdle);
+    EXPECT_EQ(m_Mole->m_State, ARC_Mouse::MouseState::DownIdle);
 }
 
 TEST_F(MoleTest, ItKeepsToTheSoilBandAndNeverTiltsFarFromLevel) {
@@ -115,7 +115,7 @@ TEST_F(MoleTest, TheTrailKeepsThirtyPiecesAndItsFirstOverflowFadesTheStartHoleFo
     EXPECT_EQ(m_MoleGo->Parent(), GameObject::Find("Near2"));
     EXPECT_EQ(m_Mole->m_Trail.back()->Parent(), GameObject::Find("Near2"));
     m_Mole->Reset();
-    EXPECT_EQ(m_Mole->m_State, MouseState::DownIdle);
+    EXPECT_EQ(m_Mole->m_State, ARC_Mouse::MouseState::DownIdle);
     EXPECT_TRUE(m_Mole->m_Trail.empty());
     EXPECT_FLOAT_EQ(m_MoleGo->LocalPosition().x, 2);
     EXPECT_FLOAT_EQ(m_MoleGo->LocalPosition().y, -6.2f);
@@ -124,22 +124,22 @@ TEST_F(MoleTest, TheTrailKeepsThirtyPiecesAndItsFirstOverflowFadesTheStartHoleFo
 
 TEST_F(MoleTest, OutOfTheGroundItWaitsUntilThePrinceHasPassedOutOfView) {
     m_Mole->End();
-    EXPECT_EQ(m_Mole->m_State, MouseState::WaitEnd);
+    EXPECT_EQ(m_Mole->m_State, ARC_Mouse::MouseState::WaitEnd);
     EXPECT_TRUE(m_Mole->m_Hole2->ActiveSelf()) << "the exit hole stays where it was made";
     EXPECT_NEAR(m_MoleGo->Position().x, 2 + 1.9f, 1e-3);
     EXPECT_NEAR(m_MoleGo->Position().y, -6.2f - 1.22f, 1e-3);
     m_Mole->OnClick();
-    EXPECT_EQ(m_Mole->m_State, MouseState::WaitEnd);
+    EXPECT_EQ(m_Mole->m_State, ARC_Mouse::MouseState::WaitEnd);
     // Out of view with the prince still to its left (past the start hole): it waits.
     m_PrinceGo->SetPosition({3, 0, 0});
     LookAt(-100);
     Frames(1);
-    EXPECT_EQ(m_Mole->m_State, MouseState::WaitEnd);
+    EXPECT_EQ(m_Mole->m_State, ARC_Mouse::MouseState::WaitEnd);
     LookAt(0);
     m_PrinceGo->SetPosition({30, 0, 0});
     LookAt(100);
     Frames(1);
-    EXPECT_EQ(m_Mole->m_State, MouseState::DownIdle);
+    EXPECT_EQ(m_Mole->m_State, ARC_Mouse::MouseState::DownIdle);
     EXPECT_FLOAT_EQ(m_MoleGo->LocalPosition().x, 2);
     EXPECT_EQ(m_Mole->m_Hole2->Parent(), m_MoleGo);
 }

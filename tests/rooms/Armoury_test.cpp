@@ -316,9 +316,7 @@ TEST_F(ArmouryTest, AMissingTryOnTemplateIsNamedAndThePrinceGetsControlBack) {
         if (level == LogLevel::Error) errors += std::string(text) + "\n";
     });
     shield->ActionBegin();
-    Seconds(1);
-    EXPECT_EQ(m_Prince->m_State, PrinceState::Action);
-    const bool back = RunUntil([&] { return m_Prince->m_State == PrinceState::Control; }, 3);
+    const bool back = RunUntil([&] { return m_Prince->m_State == PrinceState::Control; }, 0.5);
     Log::RemoveListener(listener);
     ASSERT_TRUE(back);
     EXPECT_NE(errors.find("\"nosuchshield\""), std::string::npos) << errors;

@@ -462,10 +462,8 @@ TEST_F(BedroomTest, AMissingWashGivesThePrinceBackAndRearmsTheHotspot) {
     m_Prince->m_State = PrinceState::Action;
     Button("Wash")->m_ButtonState = ButtonState::Pressed;
     m_Wash->ActionBegin();
-    Seconds(2.9);
-    EXPECT_EQ(m_Prince->m_State, PrinceState::Action);
-    Seconds(0.2);
-    EXPECT_EQ(m_Prince->m_State, PrinceState::Control);
+    ASSERT_TRUE(RunUntil([&] { return m_Prince->m_State == PrinceState::Control; }, 0.5))
+        << "the template loader's failure hands him back at once";
     EXPECT_EQ(Button("Wash")->m_ButtonState, ButtonState::Disappear);
     EXPECT_TRUE(m_Wash->m_WashOrg->ActiveSelf());
 }

@@ -203,7 +203,8 @@ TEST(MonkeyExpectedErrors, NameOnlyMissingContentOfPlannedScenesAndViews) {
     EXPECT_FALSE(allowed("cannot open /c/streaming/stable.unity3d: No such file or directory"));
     EXPECT_FALSE(allowed("cannot open /c/streaming/kitchenexp.unity3d: No such file or directory"));
     EXPECT_FALSE(allowed("file:///c/streaming/hunting.unity3d: bad document at line 1"));
-    EXPECT_TRUE(allowed("Resources: no resource \"Lock/NumLockView\" (/c/resources/Lock/NumLockView.json)"));
+    EXPECT_TRUE(allowed("Resources: no resource \"Ad/AdView\" (/c/resources/Ad/AdView.json)"));
+    EXPECT_FALSE(allowed("Resources: no resource \"Lock/NumLockView\" (/c/resources/Lock/NumLockView.json)"));
     EXPECT_FALSE(allowed("MgrPrefab.ShowParentLock: \"Lock/NumLockView\" has no gate component"));
 }
 

@@ -18,6 +18,9 @@ class Animator;
 class ARC_Mouse : public Component {
     PC_COMPONENT(ARC_Mouse, Component)
 public:
+    using MouseState = archery::MouseState;
+
+public:
     static constexpr int MaxTrail = 30;
     static constexpr float DigSeconds = 5;
     static constexpr float DropEvery = 0.5f;

@@ -5,8 +5,10 @@
 #include "platform/scene/EnumNames.h"
 
 namespace pc {
+namespace archery {
 
-/// What the meadow's mole is doing.
+/// What the meadow's mole is doing (its own namespace: the kitchen's running mouse has a
+/// MouseState of its own).
 enum class MouseState : std::int32_t {
     WalkDown = 0,  ///< digging
     DownIdle = 1,  ///< resting underground
@@ -16,11 +18,13 @@ enum class MouseState : std::int32_t {
     WaitEnd = 5,  ///< out of the ground, waiting to be reset
 };
 
+}  // namespace archery
+
 template <>
-struct EnumNames<MouseState> {
-    static constexpr std::pair<MouseState, const char*> items[] = {
-        {MouseState::WalkDown, "WalkDown"}, {MouseState::DownIdle, "DownIdle"}, {MouseState::UpIdle, "UpIdle"},
-        {MouseState::WalkUp, "WalkUp"},     {MouseState::Down, "Down"},         {MouseState::WaitEnd, "WaitEnd"}};
+struct EnumNames<archery::MouseState> {
+    static constexpr std::pair<archery::MouseState, const char*> items[] = {
+        {archery::MouseState::WalkDown, "WalkDown"}, {archery::MouseState::DownIdle, "DownIdle"}, {archery::MouseState::UpIdle, "UpIdle"},
+        {archery::MouseState::WalkUp, "WalkUp"},     {archery::MouseState::Down, "Down"},         {archery::MouseState::WaitEnd, "WaitEnd"}};
 };
 
 }  // namespace pc
