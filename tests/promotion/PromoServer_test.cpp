@@ -16,6 +16,8 @@
 #include <sstream>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/net/Downloader.h"
 #include "platform/net/NetTestKit.h"
 #include "platform/services/Log.h"
@@ -25,6 +27,7 @@
 #include "promotion/PictureRetry.h"
 #include "promotion/PromoDownload.h"
 #include "promotion/PromoUrls.h"
+#include "support/ChildProcess.h"
 
 extern char** environ;
 
@@ -216,6 +219,61 @@ TEST_F(PromoServerTest, CorpusFilesServedAsFeedsAndPicturesAreRefused) {
         }
     }
     EXPECT_GT(pictures, 0);
+}
+
+}  // namespace
+}  // namespace pc
+
+namespace pc {
+namespace {
+
+// The title screen's promotion button in the game itself, against the local server.
+class PromoTitleGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Dir = fs::path(PC_BINARY_DIR) / "test-promo-game" /
+                ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(m_Dir);
+        fs::create_directories(m_Dir);
+    }
+    int Run(const nlohmann::json& script, std::vector<std::string> extra) {
+        std::ofstream(m_Dir / "script.json") << script.dump();
+        std::vector<std::string> args{"--headless", "--script", (m_Dir / "script.json").string(), "--content",
+                                      std::string(PC_CONTENT_DIR), "--data", (m_Dir / "data").string(),
+                                      "--start", "title", "--seed", "4"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return test::ChildProcess::Run(test::ChildProcess::GameExecutable(), args, m_Dir / "out.txt");
+    }
+    std::string Output() const { return ReadAll(m_Dir / "out.txt"); }
+    fs::path m_Dir;
+};
+
+TEST_F(PromoTitleGameTest, TheButtonShowsThePromotedAppsPicture) {
+    PromoServerProcess server({"--root", std::string(PC_SOURCE_DIR) + "/content/promo", "--wall", "wall_fixed.json"});
+    ASSERT_FALSE(server.Root().empty());
+    const nlohmann::json script = nlohmann::json::parse(R"([
+      {"until": {"scene": "title"}, "timeout": 10},
+      {"until": {"log": "show"}, "timeout": 20},
+      {"expect": {"field": {"object": "@AdButton", "component": "AdButton", "name": "m_ChosenApp"}, "equals": 26}},
+      {"expect": {"field": {"object": "@AdButton._Button", "component": "UITexture", "name": "width"}, "equals": 120}}
+    ])");
+    EXPECT_EQ(Run(script, {"--promo-root", server.Root()}), 0) << Output();
+    // The feed once, then the fixed mode's app's button picture once.
+    EXPECT_EQ(server.Count("200 /ad2/AdConfig.json"), 1);
+    EXPECT_EQ(server.Count("200 /ad2/Texture/button_26_en.png"), 1);
+}
+
+TEST_F(PromoTitleGameTest, OfflineThereIsNoButtonAndNoRequest) {
+    PromoServerProcess server({"--root", std::string(PC_SOURCE_DIR) + "/content/promo"});
+    ASSERT_FALSE(server.Root().empty());
+    const nlohmann::json script = nlohmann::json::parse(R"([
+      {"until": {"scene": "title"}, "timeout": 10},
+      {"wait": 2},
+      {"expect": {"not": {"exists": "@AdButton"}}},
+      {"expect": {"not": {"exists": "@ConfirmView"}}}
+    ])");
+    EXPECT_EQ(Run(script, {"--offline", "--promo-root", server.Root()}), 0) << Output();
+    EXPECT_EQ(server.Count("200 /ad2/AdConfig.json"), 0);
 }
 
 }  // namespace
