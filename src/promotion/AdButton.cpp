@@ -7,7 +7,7 @@
 #include "core/MgrTool.h"
 #include "core/LaunchOptions.h"
 #include "core/UiRootLookup.h"
-#include "interaction/Detection.h"
+#include "core/Detection.h"
 #include "platform/net/Downloader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Resources.h"
