@@ -11,6 +11,8 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$bin" --content build/release/content "$@"
 fi
 out="${PC_TOUR_DIR:-$PWD/build/tour}"
+# The tour plays a fresh install each time (stored settings would bring the rating prompt up).
+rm -rf "$out/data"
 mkdir -p "$out"
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$bin" --headless --content build/release/content \
   --script content/tour/tour.json --screenshots "$out" --trace "$out/trace.jsonl" --data "$out/data" "$@"
