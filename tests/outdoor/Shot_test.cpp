@@ -8,7 +8,6 @@
 #include "interaction/ActionButton.h"
 #include "interaction/Prince.h"
 #include "outdoor/OutdoorFixture.h"
-#include "outdoor/TemplateLoad.h"
 #include "outdoor/archery/SheJian.h"
 #include "outdoor/archery/SheJianRoot.h"
 #include "platform/anim/Animator.h"
@@ -135,10 +134,8 @@ TEST_F(ShotTest, AShotWhoseTemplateNeverComesGivesThePrinceBack) {
     m_Prince->ActionBegin(ActionType::SheJIan, stand);
     std::filesystem::remove(m_Root + "/streaming/qugong.unity3d");
     stand->GetComponent<SheJianRoot>()->ActionBegin();
-    Seconds(TemplateLoad::WaitSeconds - 0.5);
-    EXPECT_EQ(m_Prince->m_State, PrinceState::Action);
-    Seconds(1);
-    EXPECT_EQ(m_Prince->m_State, PrinceState::Control);
+    Seconds(0.2);
+    EXPECT_EQ(m_Prince->m_State, PrinceState::Control) << "the template loader's failure hands him back at once";
     EXPECT_EQ(button->m_ButtonState, ButtonState::Disappear);
     EXPECT_TRUE(LogContains("qugong"));
 }

@@ -10,7 +10,7 @@
 #include "interaction/Collider2DEvent.h"
 #include "interaction/Prince.h"
 #include "interaction/VisibleEvent.h"
-#include "outdoor/TemplateLoad.h"
+#include "rooms/RoomTemplate.h"
 #include "outdoor/archery/ARC_Prince.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/Gestures.h"
@@ -102,7 +102,7 @@ void HorseRoot::PutBack() {
 void HorseRoot::ActionBegin() {
     m_AnimType = static_cast<HorseAnimType>(Random::Range(0, 2));
     Ref<HorseRoot> self(this);
-    TemplateLoad::Load(
+    RoomTemplate::Load(
         m_HorseTarget.Get(), names::templ::Horse,
         [self](GameObject* instance) {
             HorseRoot* h = self.Get();

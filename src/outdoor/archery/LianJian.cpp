@@ -9,7 +9,7 @@
 #include "interaction/ActionButton.h"
 #include "interaction/Prince.h"
 #include "outdoor/FadeIn.h"
-#include "outdoor/TemplateLoad.h"
+#include "rooms/RoomTemplate.h"
 #include "outdoor/archery/ARC_Prince.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/SpriteRenderer.h"
@@ -64,7 +64,7 @@ void LianJian::ActionBegin() {
     m_CanIdle = false;
     if (GameObject* attendant = m_SuiCong.Get()) attendant->SetLocalScale({-1, 1, 1});
     Ref<LianJian> self(this);
-    TemplateLoad::Load(
+    RoomTemplate::Load(
         &Owner(), names::templ::Qujian,
         [self](GameObject* instance) {
             LianJian* post = self.Get();
@@ -92,7 +92,7 @@ void LianJian::StartRoutine(Ref<GameObject> fetch) {
     m_Variant = Random::Range(1, Routines + 1);
     Log::Info("LianJian: routine " + std::to_string(m_Variant));
     Ref<LianJian> self(this);
-    TemplateLoad::Load(
+    RoomTemplate::Load(
         &Owner(), std::string(names::templ::LianJianPrefix) + std::to_string(m_Variant),
         [self, fetch](GameObject* instance) {
             LianJian* post = self.Get();

@@ -5,7 +5,7 @@
 #include "core/ContentNames.h"
 #include "interaction/ActionButton.h"
 #include "interaction/Prince.h"
-#include "outdoor/TemplateLoad.h"
+#include "rooms/RoomTemplate.h"
 #include "outdoor/archery/ARC_Prince.h"
 #include "outdoor/archery/SheJian.h"
 #include "platform/services/Log.h"
@@ -24,7 +24,7 @@ PC_REGISTER(SheJianRoot) {
 
 void SheJianRoot::ActionBegin() {
     Ref<SheJianRoot> self(this);
-    TemplateLoad::Load(
+    RoomTemplate::Load(
         &Owner(), names::templ::Qugong,
         [self](GameObject* instance) {
             SheJianRoot* root = self.Get();
