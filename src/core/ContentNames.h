@@ -9,15 +9,15 @@
     X(Stable, "stable")   \
     X(Logo, "logo")       \
     X(Select, "select")   \
-    X(Archery, "archery")
+    X(Archery, "archery")  \
+    X(Hunting, "hunting")
 
 // Scenes the map leads to whose content is still being made: the validator warns about them
 // instead of failing.
 #define PC_PLANNED_SCENE_NAMES(X) \
     X(Kitchen, "kitchenexp")      \
     X(Armour, "armour")           \
-    X(Bedroom, "bedroom")         \
-    X(Hunting, "hunting")
+    X(Bedroom, "bedroom")
 
 #define PC_BUILTIN_SCENE_NAMES(X) \
     X(Splash, "Splash")           \
@@ -87,7 +87,16 @@
     X(HorseNeighs, "horse_neighs")              \
     X(FallDown, "fall_down")                    \
     X(HumanOuchCap, "Human_ouch")               \
-    X(HorsewalkLoop, "horsewalk_loop")
+    X(HorsewalkLoop, "horsewalk_loop")          \
+    X(ForestAfternoonLoop, "forest-afternoon_loop") \
+    X(Arrow, "arrow")                           \
+    X(WildebeestRunning, "wildebeest_running")  \
+    X(Boar, "Boar")                             \
+    X(DogBark, "dog_bark")                      \
+    X(SquirrelSlider, "squirrel_slider")        \
+    X(SquirrelMove, "squirrel_move")            \
+    X(BirdFlying, "bird_flying")                \
+    X(PeckerPecking, "pecker_pecking")
 
 // Sounds code plays whose recipe is not made yet (nothing is heard until it is).
 #define PC_PLANNED_SOUND_NAMES(X) \
@@ -97,7 +106,8 @@
     X(Prince, "Prince")           \
     X(ActionRange, "Action Range") \
     X(Prop, "Prop")               \
-    X(OutRange, "Out Range")
+    X(OutRange, "Out Range")      \
+    X(Squirrel, "Squirrel")
 
 // Tags of interface buttons and of the kitchen's falling food and its floor: planned until the
 // scenes that have them are made.
@@ -130,7 +140,12 @@
     X(UpAfter, "UpAfter")       \
     X(Shoot, "Shoot")           \
     X(Walk, "Walk")             \
-    X(Jump, "Jump")
+    X(Jump, "Jump")             \
+    X(Unseat, "Unseat")         \
+    X(Scare, "Scare")           \
+    X(Goup, "Goup")             \
+    X(Bark, "Bark")             \
+    X(Fly, "Fly")
 
 // States and parameters of the play scenes' princes and props, planned until those scenes are made.
 #define PC_PLANNED_ANIM_STATE_NAMES(X) \
@@ -138,7 +153,8 @@
 
 #define PC_ANIM_PARAMETER_NAMES(X) \
     X(Walk, "Walk")                \
-    X(State, "State")
+    X(State, "State")              \
+    X(AnimState, "AnimState")
 
 #define PC_PLANNED_ANIM_PARAMETER_NAMES(X)
 
