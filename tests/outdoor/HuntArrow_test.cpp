@@ -123,6 +123,13 @@ TEST_F(HuntArrowTest, LighterArrowFliesFurtherAndTheArrowIsReused) {
     EXPECT_GT(landed[0], landed[1]);
 }
 
+// A hunter whose animations lack "Shoot" would wait for its end for ever: he is given back.
+TEST_F(HuntArrowTest, WithoutTheShootClipHeGetsControlBack) {
+    m_Hunter->ActionBegin(ActionType::Shoot, m_Arrow);
+    EXPECT_EQ(m_Hunter->m_State, PrinceState::Control);
+    EXPECT_TRUE(LogContains("no animation state \"Shoot\""));
+}
+
 TEST(HuntArrowAngle, IsSignedByTheVerticalAndZeroWhenStill) {
     struct Case {
         Vector2 v;

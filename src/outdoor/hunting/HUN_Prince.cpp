@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/App.h"
 #include "core/ContentNames.h"
@@ -11,6 +12,7 @@
 #include "platform/input/Gestures.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/services/Log.h"
 #include "platform/time/Random.h"
 #include "platform/ui/TweenScale.h"
 
@@ -81,7 +83,18 @@ void HUN_Prince::ActionBegin(ActionType action, GameObject* target) {
     if (action != ActionType::Shoot) return;
     // He turns to the animal he shoots at, so the arrow never flies away from it.
     if (target) SetDirection(target->Position().x < Owner().Position().x ? Vector3::Left() : Vector3::Right());
-    if (Animator* animator = m_Animator.Get()) animator->Play(names::state::Shoot, 0, 0);
+    PlayActionClip(names::state::Shoot);
+}
+
+void HUN_Prince::PlayActionClip(const char* state) {
+    Animator* animator = m_Animator.Get();
+    if (animator && animator->HasState(state)) {
+        animator->Play(state, 0, 0);
+        return;
+    }
+    // Only the clip's own event would end the action: without it he would never ride again.
+    Log::Error(std::string("HUN_Prince ") + Owner().Path() + ": no animation state \"" + state + "\"");
+    ActionEnd();
 }
 
 void HUN_Prince::Shoot() {
@@ -109,8 +122,7 @@ void HUN_Prince::OnTriggerEnter2D(Collider2D& other) {
     if (!other.CompareTag(names::tag::Squirrel)) return;
     m_State = PrinceState::Action;
     StandStill();
-    if (Animator* animator = m_Animator.Get())
-        animator->Play(Random::Range(0.0f, 1.0f) > 0.5f ? names::state::Unseat : names::state::Scare, 0, 0);
+    PlayActionClip(Random::Range(0.0f, 1.0f) > 0.5f ? names::state::Unseat : names::state::Scare);
 }
 
 void HUN_Prince::OnAnyFingerDown() {

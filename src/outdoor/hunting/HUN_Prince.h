@@ -45,6 +45,8 @@ public:
     float m_ArrowAngle = 0;
 
 private:
+    /// Plays an action's clip, whose end gives him back; without it he is given back at once.
+    void PlayActionClip(const char* state);
     void OnAnyFingerDown();
     void UpdateHoofLoop();
 
