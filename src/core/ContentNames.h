@@ -12,12 +12,12 @@
     X(Bedroom, "bedroom") \
     X(Kitchen, "kitchenexp") \
     X(Archery, "archery") \
-    X(Armour, "armour")
+    X(Armour, "armour") \
+    X(Hunting, "hunting")
 
 // Scenes the map leads to whose content is still being made: the validator warns about them
 // instead of failing.
-#define PC_PLANNED_SCENE_NAMES(X) \
-    X(Hunting, "hunting")
+#define PC_PLANNED_SCENE_NAMES(X)
 
 #define PC_BUILTIN_SCENE_NAMES(X) \
     X(Splash, "Splash")           \
@@ -114,7 +114,16 @@
     X(HumanOuchCap, "Human_ouch") \
     X(HorsewalkLoop, "horsewalk_loop") \
     X(BoxOpen, "box_open") \
-    X(BoxClose, "box_close")
+    X(BoxClose, "box_close") \
+    X(ForestAfternoonLoop, "forest-afternoon_loop") \
+    X(Arrow, "arrow") \
+    X(WildebeestRunning, "wildebeest_running") \
+    X(Boar, "Boar") \
+    X(DogBark, "dog_bark") \
+    X(SquirrelSlider, "squirrel_slider") \
+    X(SquirrelMove, "squirrel_move") \
+    X(BirdFlying, "bird_flying") \
+    X(PeckerPecking, "pecker_pecking")
 
 // Sounds code plays whose recipe is not made yet (nothing is heard until it is).
 #define PC_PLANNED_SOUND_NAMES(X) \
@@ -128,7 +137,8 @@
     X(Ground, "Ground") \
     X(Mouse, "Mouse") \
     X(UI, "UI") \
-    X(OutRange, "Out Range")
+    X(OutRange, "Out Range") \
+    X(Squirrel, "Squirrel")
 
 // The tag of a UI camera: planned until a scene has one.
 #define PC_PLANNED_TAG_NAMES(X)       \
@@ -173,7 +183,12 @@
     X(Walk, "Walk") \
     X(Jump, "Jump") \
     X(Up1, "Up1") \
-    X(Up2, "Up2")
+    X(Up2, "Up2") \
+    X(Unseat, "Unseat") \
+    X(Scare, "Scare") \
+    X(Goup, "Goup") \
+    X(Bark, "Bark") \
+    X(Fly, "Fly")
 
 // States and parameters of the play scenes' princes and props, planned until those scenes are made.
 #define PC_PLANNED_ANIM_STATE_NAMES(X)

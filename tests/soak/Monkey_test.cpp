@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"UnexpectedError", [] { Log::Error("the hay bale has no picture"); },
                   "the hay bale has no picture"},
         FaultCase{"ExpectedErrorOnly",
-                  [] { Log::Error("cannot open /x/streaming/hunting.unity3d: No such file or directory"); },
+                  [] { Log::Error("Resources: no resource \"Ad/AdView\" (/x/resources/Ad/AdView.json)"); },
                   nullptr},
         FaultCase{"PrinceKeptInAction",
                   [] {
@@ -198,10 +198,10 @@ TEST(MonkeyExpectedErrors, NameOnlyMissingContentOfPlannedScenesAndViews) {
             if (line.find(e.text) != std::string::npos) return true;
         return false;
     };
-    EXPECT_TRUE(allowed("cannot open /c/streaming/hunting.unity3d: No such file or directory"));
     // A made scene's missing or broken bundle, and a planned one that is there but broken, are faults.
     EXPECT_FALSE(allowed("cannot open /c/streaming/stable.unity3d: No such file or directory"));
     EXPECT_FALSE(allowed("cannot open /c/streaming/kitchenexp.unity3d: No such file or directory"));
+    EXPECT_FALSE(allowed("cannot open /c/streaming/hunting.unity3d: No such file or directory"));
     EXPECT_FALSE(allowed("file:///c/streaming/hunting.unity3d: bad document at line 1"));
     EXPECT_TRUE(allowed("Resources: no resource \"Ad/AdView\" (/c/resources/Ad/AdView.json)"));
     EXPECT_FALSE(allowed("Resources: no resource \"Lock/NumLockView\" (/c/resources/Lock/NumLockView.json)"));
