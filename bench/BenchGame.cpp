@@ -130,8 +130,12 @@ std::vector<DrawItem> BenchGame::CaptureDrawList() {
             Vector3 scale = go.LossyScale();
             Vector2 size = r.LocalSize();
             float w = size.x * std::fabs(scale.x) * ppu, h = size.y * std::fabs(scale.y) * ppu;
-            out.push_back({r.GetTexture(), {centre.x - w / 2, centre.y - h / 2, w, h}, -go.Rotation(),
-                           (scale.x < 0) != r.FlipX(), (scale.y < 0) != r.FlipY(), r.GetColor()});
+            out.push_back({r.GetTexture(),
+                           {centre.x - w / 2, centre.y - h / 2, w, h},
+                           -go.Rotation(),
+                           (scale.x < 0) != r.FlipX(),
+                           (scale.y < 0) != r.FlipY(),
+                           r.GetColor()});
         });
     }
     UIWidget::ForEach([&](UIWidget& w) {

@@ -57,7 +57,6 @@ public:
     /// Error lines logged since start.
     static int ErrorCount();
     static std::vector<std::string> FirstErrors();
-
 };
 
 }  // namespace pc::bench

@@ -23,14 +23,16 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) content = argv[++i];
         else if (std::strcmp(argv[i], "--quick") == 0) plan = BenchPlan{600, 10};
-        else if (std::strcmp(argv[i], "--round-trips") == 0 && i + 1 < argc) plan.roundTrips = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--round-trips") == 0 && i + 1 < argc)
+            plan.roundTrips = std::max(1, std::atoi(argv[++i]));
         else rest.push_back(argv[i]);
     }
     int restCount = int(rest.size());
     benchmark::Initialize(&restCount, rest.data());
     if (benchmark::ReportUnrecognizedArguments(restCount, rest.data())) return 2;
 
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("pc-bench-" + std::to_string(getpid()));
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("pc-bench-" + std::to_string(getpid()));
     if (!BenchGame::Start(content, data.string())) {
         std::fprintf(stderr, "pc_bench: the engine could not start on %s\n", content.c_str());
         return 1;
@@ -57,8 +59,8 @@ int main(int argc, char** argv) {
 
     std::string scenesText;
     for (const auto& s : scenes) scenesText += (scenesText.empty() ? "" : ", ") + s;
-    std::printf("\n# Figures\n\nScenes played: %s. Content: %s. Frames per scripted minute: %d.\n",
-                scenesText.c_str(), content.c_str(), plan.minuteFrames);
+    std::printf("\n# Figures\n\nScenes played: %s. Content: %s. Frames per scripted minute: %d.\n", scenesText.c_str(),
+                content.c_str(), plan.minuteFrames);
     std::fputs(Figures::Table().c_str(), stdout);
     std::printf("\nErrors logged by the game during the run: %d\n", BenchGame::ErrorCount());
     for (const auto& e : BenchGame::FirstErrors()) std::printf("  %s\n", e.c_str());

@@ -88,8 +88,9 @@ void RegisterBundleBenchmarks(const std::vector<std::string>& scenes) {
             b->Unload(false);
         });
     }
-    Figures::Note(kSection, "instantiate: SceneManager::LoadSceneNow with the bundle loaded: the old scene "
-                            "destroyed, every object and component made, woken and enabled");
+    Figures::Note(kSection,
+                  "instantiate: SceneManager::LoadSceneNow with the bundle loaded: the old scene "
+                  "destroyed, every object and component made, woken and enabled");
 }
 
 }  // namespace pc::bench

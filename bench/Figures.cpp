@@ -69,7 +69,8 @@ std::string Figures::Table() {
                 for (std::size_t i = 0; i < l.size(); ++i) width[i] = std::max(width[i], l[i].size());
             auto print = [&](const std::vector<std::string>& l) {
                 out << "|";
-                for (std::size_t i = 0; i < l.size(); ++i) out << " " << l[i] << std::string(width[i] - l[i].size(), ' ') << " |";
+                for (std::size_t i = 0; i < l.size(); ++i)
+                    out << " " << l[i] << std::string(width[i] - l[i].size(), ' ') << " |";
                 out << "\n";
             };
             print(lines[0]);

@@ -42,12 +42,26 @@ Floor::Floor(const std::vector<DrawItem>& items, b2World& bodies, bool clipped) 
             tw = s->w;
             th = s->h;
         }
-        Item item{t, false, 0, 0, tw, th, d.screen.x, d.screen.y, d.screen.width, d.screen.height, d.clockwise,
+        Item item{t,
+                  false,
+                  0,
+                  0,
+                  tw,
+                  th,
+                  d.screen.x,
+                  d.screen.y,
+                  d.screen.width,
+                  d.screen.height,
+                  d.clockwise,
                   (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0),
-                  Channel(d.tint.r), Channel(d.tint.g), Channel(d.tint.b), Channel(d.tint.a)};
+                  Channel(d.tint.r),
+                  Channel(d.tint.g),
+                  Channel(d.tint.b),
+                  Channel(d.tint.a)};
         if (clipped && d.clockwise == 0 && (d.flipX || d.flipY) && item.w > 0 && item.h > 0) {
             float x0 = std::max(item.x, 0.0f), y0 = std::max(item.y, 0.0f);
-            float x1 = std::min(item.x + item.w, float(BenchGame::Width)), y1 = std::min(item.y + item.h, float(BenchGame::Height));
+            float x1 = std::min(item.x + item.w, float(BenchGame::Width)),
+                  y1 = std::min(item.y + item.h, float(BenchGame::Height));
             if (x1 <= x0 || y1 <= y0) continue;
             // The visible part in picture pixels, mirrored where the picture is.
             float u0 = (x0 - item.x) / item.w, u1 = (x1 - item.x) / item.w;
@@ -124,8 +138,7 @@ void Floor::Frame(bool draw) {
         SDL_SetTextureAlphaMod(it.texture, it.a);
         SDL_Rect src{it.sx, it.sy, it.sw, it.sh};
         SDL_FRect dst{it.x, it.y, it.w, it.h};
-        if (it.degrees == 0 && it.flip == 0)
-            SDL_RenderCopyF(m_Sdl, it.texture, it.hasSource ? &src : nullptr, &dst);
+        if (it.degrees == 0 && it.flip == 0) SDL_RenderCopyF(m_Sdl, it.texture, it.hasSource ? &src : nullptr, &dst);
         else
             SDL_RenderCopyExF(m_Sdl, it.texture, it.hasSource ? &src : nullptr, &dst, it.degrees, nullptr,
                               SDL_RendererFlip(it.flip));

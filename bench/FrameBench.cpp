@@ -6,17 +6,17 @@
 #include <map>
 #include <memory>
 
+#include <box2d/box2d.h>
 #include "BenchGame.h"
 #include "Benchmarks.h"
 #include "Figures.h"
 #include "Floor.h"
 #include "Stats.h"
-#include <box2d/box2d.h>
 
 #include "debug_console/DebugConsole.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/scene/GameObject.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 
 namespace pc::bench {
@@ -51,15 +51,17 @@ void Report(const std::string& scene) {
     if (g_Floor[0].count(scene)) Figures::Put(kSection, scene, "floor: Box2D", cell(g_Floor[0][scene]));
     if (g_Ours[0].count(scene) && g_Floor[0].count(scene))
         Figures::Put(kSection, scene, "ratio", Figures::Ratio(g_Ours[0][scene].median, g_Floor[0][scene].median));
-    if (g_NoConsole.count(scene)) Figures::Put(kSection, scene, "ours: simulation, no debug console", cell(g_NoConsole[scene]));
+    if (g_NoConsole.count(scene))
+        Figures::Put(kSection, scene, "ours: simulation, no debug console", cell(g_NoConsole[scene]));
     if (g_Ours[1].count(scene)) Figures::Put(kSection, scene, "ours: simulation + drawing", cell(g_Ours[1][scene]));
     if (g_Floor[1].count(scene)) Figures::Put(kSection, scene, "floor: Box2D + SDL", cell(g_Floor[1][scene]));
     if (g_Ours[1].count(scene) && g_Floor[1].count(scene))
         Figures::Put(kSection, scene, "ratio ", Figures::Ratio(g_Ours[1][scene].median, g_Floor[1][scene].median));
     if (g_Floor[2].count(scene)) Figures::Put(kSection, scene, "floor, cut to the screen", cell(g_Floor[2][scene]));
     if (auto it = g_Snapshots.find(scene); it != g_Snapshots.end()) {
-        Figures::Put(kSection, scene, "pictures", std::to_string(it->second.items.size()) + " (renderer: " +
-                                                      std::to_string(it->second.rendererDraws) + ")");
+        Figures::Put(
+            kSection, scene, "pictures",
+            std::to_string(it->second.items.size()) + " (renderer: " + std::to_string(it->second.rendererDraws) + ")");
         Figures::Put(kSection, scene, "bodies", std::to_string(it->second.bodies));
         Figures::Put(kSection, scene, "largest picture", std::to_string(int(it->second.largestSide)) + " px");
     }
@@ -163,9 +165,8 @@ void FloorMinute(benchmark::State& state, std::string scene, int mode, BenchPlan
 
 void RegisterFrameBenchmarks(const std::vector<std::string>& scenes, const BenchPlan& plan) {
     Figures::Columns(kSection, {"ours: simulation", "floor: Box2D", "ratio", "ours: simulation, no debug console",
-                                "ours: simulation + drawing",
-                                "floor: Box2D + SDL", "ratio ", "floor, cut to the screen", "pictures", "bodies",
-                                "largest picture"});
+                                "ours: simulation + drawing", "floor: Box2D + SDL", "ratio ",
+                                "floor, cut to the screen", "pictures", "bodies", "largest picture"});
     for (const std::string& scene : scenes) {
         auto reg = [&](const std::string& name, auto fn) {
             benchmark::RegisterBenchmark(("frame/" + scene + "/" + name).c_str(), fn)
@@ -180,16 +181,20 @@ void RegisterFrameBenchmarks(const std::vector<std::string>& scenes, const Bench
         reg("floor_box2d_sdl", [scene, plan](benchmark::State& s) { FloorMinute(s, scene, 1, plan); });
         reg("floor_box2d_sdl_cut", [scene, plan](benchmark::State& s) { FloorMinute(s, scene, 2, plan); });
     }
-    Figures::Note(kSection, "ours: Engine::Frame of the game as shipped (update, physics, animation, tweens, UI, "
-                            "visibility; drawing with SDL's software renderer into a 1024 x 768 surface)");
-    Figures::Note(kSection, "ours: simulation, no debug console: the same with the hidden debug console switched "
-                            "off; next to \"ours: simulation\" it shows what the console costs while hidden");
-    Figures::Note(kSection, "floor: a bare loop stepping a copy of the scene's Box2D bodies at the same fixed step "
-                            "and drawing the same pictures (the game's own pixels, places, sizes, mirroring, tints) "
-                            "with the same SDL software renderer; ratio = ours / floor, medians");
-    Figures::Note(kSection, "floor, cut to the screen: the same draws with each mirrored picture cut to the screen "
-                            "before SDL sees it; SDL's software renderer copies a mirrored picture whole, at its "
-                            "drawn size, into a scratch surface first, so this shows what that costs");
+    Figures::Note(kSection,
+                  "ours: Engine::Frame of the game as shipped (update, physics, animation, tweens, UI, "
+                  "visibility; drawing with SDL's software renderer into a 1024 x 768 surface)");
+    Figures::Note(kSection,
+                  "ours: simulation, no debug console: the same with the hidden debug console switched "
+                  "off; next to \"ours: simulation\" it shows what the console costs while hidden");
+    Figures::Note(kSection,
+                  "floor: a bare loop stepping a copy of the scene's Box2D bodies at the same fixed step "
+                  "and drawing the same pictures (the game's own pixels, places, sizes, mirroring, tints) "
+                  "with the same SDL software renderer; ratio = ours / floor, medians");
+    Figures::Note(kSection,
+                  "floor, cut to the screen: the same draws with each mirrored picture cut to the screen "
+                  "before SDL sees it; SDL's software renderer copies a mirrored picture whole, at its "
+                  "drawn size, into a scratch surface first, so this shows what that costs");
 }
 
 }  // namespace pc::bench

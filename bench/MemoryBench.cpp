@@ -8,8 +8,8 @@
 #include "BenchGame.h"
 #include "Benchmarks.h"
 #include "Figures.h"
-#include "platform/services/ProcessMemory.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/ProcessMemory.h"
 
 namespace pc::bench {
 namespace {
@@ -100,9 +100,9 @@ void RegisterMemoryBenchmarks(const std::vector<std::string>& scenes, const Benc
     // The castle map and the first room when there is one: the change a child makes most.
     std::string a = scenes.size() > 1 ? scenes[1] : scenes[0];
     std::string b = scenes.size() > 2 ? scenes[2] : scenes[0];
-    benchmark::RegisterBenchmark(("memory/round_trips/" + a + "/" + b).c_str(),
-                                 [a, b, plan](benchmark::State& s) { RoundTrips(s, a, b, plan.roundTrips); })
-        ->Iterations(1);
+    benchmark::RegisterBenchmark(("memory/round_trips/" + a + "/" + b).c_str(), [a, b, plan](benchmark::State& s) {
+        RoundTrips(s, a, b, plan.roundTrips);
+    })->Iterations(1);
 }
 
 }  // namespace pc::bench

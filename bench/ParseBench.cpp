@@ -33,23 +33,24 @@ std::string ArrayOfObjects(std::size_t bytes) {
 
 void RegisterParseBenchmarks() {
     for (int megabytes : {1, 5, 10, 25, 50}) {
-        benchmark::RegisterBenchmark(("parse/" + std::to_string(megabytes) + "MB").c_str(),
-                                     [megabytes](benchmark::State& state) {
-                                         const std::string text = ArrayOfObjects(std::size_t(megabytes) << 20);
-                                         std::vector<double> samples;
-                                         for (auto _ : state) {
-                                             auto t0 = std::chrono::steady_clock::now();
-                                             nlohmann::json j = Document::ParseJson(text, "bench.json");
-                                             benchmark::DoNotOptimize(j);
-                                             double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-                                             state.SetIterationTime(s);
-                                             samples.push_back(s);
-                                         }
-                                         const double median = Spread::Of(samples).median;
-                                         const std::string row = std::to_string(megabytes) + " MB";
-                                         Figures::Put(kSection, row, "parse", Figures::Ms(median, 0));
-                                         Figures::Put(kSection, row, "per MB", Figures::Ms(median / megabytes, 1));
-                                     })
+        benchmark::RegisterBenchmark(
+            ("parse/" + std::to_string(megabytes) + "MB").c_str(),
+            [megabytes](benchmark::State& state) {
+                const std::string text = ArrayOfObjects(std::size_t(megabytes) << 20);
+                std::vector<double> samples;
+                for (auto _ : state) {
+                    auto t0 = std::chrono::steady_clock::now();
+                    nlohmann::json j = Document::ParseJson(text, "bench.json");
+                    benchmark::DoNotOptimize(j);
+                    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+                    state.SetIterationTime(s);
+                    samples.push_back(s);
+                }
+                const double median = Spread::Of(samples).median;
+                const std::string row = std::to_string(megabytes) + " MB";
+                Figures::Put(kSection, row, "parse", Figures::Ms(median, 0));
+                Figures::Put(kSection, row, "per MB", Figures::Ms(median / megabytes, 1));
+            })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);

@@ -32,8 +32,11 @@ struct Spawned {
 
 Spawned SpawnOnce(const std::filesystem::path& dir) {
     const std::string exe = std::string(PC_BINARY_DIR) + "/princecastle";
-    std::vector<std::string> args{exe, "--headless", "--script", (dir / "first_frame.json").string(), "--content",
-                                  BenchGame::Content(), "--data", (dir / "data").string(), "--trace", "-"};
+    std::vector<std::string> args{exe,         "--headless",
+                                  "--script",  (dir / "first_frame.json").string(),
+                                  "--content", BenchGame::Content(),
+                                  "--data",    (dir / "data").string(),
+                                  "--trace",   "-"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -23,9 +23,9 @@ enum class ButtonType : std::int32_t {
 template <>
 struct EnumNames<ButtonType> {
     static constexpr std::pair<ButtonType, const char*> items[] = {
-        {ButtonType::Stairs, "Stairs"},     {ButtonType::Stable, "Stable"},     {ButtonType::Armour, "Armour"},
-        {ButtonType::Bedroom, "Bedroom"},   {ButtonType::Kitchen, "Kitchen"},   {ButtonType::Archery, "Archery"},
-        {ButtonType::Hunting, "Hunting"},   {ButtonType::RopeDown, "RopeDown"}, {ButtonType::RopeUp, "RopeUp"},
+        {ButtonType::Stairs, "Stairs"},        {ButtonType::Stable, "Stable"},     {ButtonType::Armour, "Armour"},
+        {ButtonType::Bedroom, "Bedroom"},      {ButtonType::Kitchen, "Kitchen"},   {ButtonType::Archery, "Archery"},
+        {ButtonType::Hunting, "Hunting"},      {ButtonType::RopeDown, "RopeDown"}, {ButtonType::RopeUp, "RopeUp"},
         {ButtonType::StairsDown, "StairsDown"}};
 };
 

@@ -61,14 +61,8 @@ void SEL_Button::Start() {
     if (Collider2D* c = ButtonCollider()) c->SetEnabled(false);
     m_PulseTween = button->GetComponent<TweenScale>();
     if (TweenScale* pulse = m_PulseTween.Get()) {
-        m_Pulse = {true,
-                   pulse->From(),
-                   pulse->To(),
-                   pulse->Duration(),
-                   pulse->Style(),
-                   pulse->Method(),
-                   pulse->Curve(),
-                   pulse->IgnoreTimeScale()};
+        m_Pulse = {true,           pulse->From(),   pulse->To(),    pulse->Duration(),
+                   pulse->Style(), pulse->Method(), pulse->Curve(), pulse->IgnoreTimeScale()};
         pulse->SetEnabled(false);
     }
     SetPictureAlpha(button, 0);

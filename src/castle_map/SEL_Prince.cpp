@@ -259,8 +259,7 @@ void SEL_Prince::GoDownRope() {
         Later(RopeTripSeconds, [](SEL_Prince& p) {
             p.PlayRopePlot(names::state::PreDown);
             p.Pulley(false);
-            p.Later(RopeJiggleSeconds,
-                    [](SEL_Prince& q) { q.WalkToSpot(q.m_PlotRope.Position(), "PlayRopeToDown"); });
+            p.Later(RopeJiggleSeconds, [](SEL_Prince& q) { q.WalkToSpot(q.m_PlotRope.Position(), "PlayRopeToDown"); });
         });
         return;
     }

@@ -23,7 +23,9 @@ void AE_Audio::AE_MultPlayAudio(const std::string& audioName) { App::Instance().
 
 void AE_Audio::AE_StopAudio(const std::string& audioName) { App::Instance().Audio().StopSound(audioName); }
 
-void AE_Audio::AE_PlayLoopAudio(const std::string& audioName) { App::Instance().Audio().PlaySound(audioName, true, 1, 1); }
+void AE_Audio::AE_PlayLoopAudio(const std::string& audioName) {
+    App::Instance().Audio().PlaySound(audioName, true, 1, 1);
+}
 
 void AE_Audio::AE_PlayRandomAudio(const std::string& audioNames) {
     // Split at every space, as authored: "a  b" holds an empty piece between the two spaces.

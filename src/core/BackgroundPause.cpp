@@ -29,16 +29,11 @@ bool BackgroundPause::HandleEvent(const SDL_Event& e) {
     switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
-            EnterBackground();
-            return true;
+        case SDL_WINDOWEVENT_HIDDEN: EnterBackground(); return true;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN:
-            EnterForeground();
-            return true;
-        default:
-            return false;
+        case SDL_WINDOWEVENT_SHOWN: EnterForeground(); return true;
+        default: return false;
     }
 }
 

@@ -31,7 +31,8 @@ void ConfirmView::Start() {
     GameObject* message = Language::IsChinese() ? m_Chinese.Get() : m_English.Get();
     if (message) message->SetActive(true);
     Time::SetTimeScale(0);
-    if (auto* l = UIEventListener::Get(m_CloseButton.Get())) l->onClick.Add([this](GameObject*) { Close(false); }, this);
+    if (auto* l = UIEventListener::Get(m_CloseButton.Get()))
+        l->onClick.Add([this](GameObject*) { Close(false); }, this);
     if (auto* l = UIEventListener::Get(m_TrueButton.Get())) l->onClick.Add([this](GameObject*) { Close(true); }, this);
 }
 

@@ -18,10 +18,10 @@ public:
     void OnDestroy() override;
 
     // The message in each language; only Chinese and English are switched on.
-    Ref<GameObject> m_Chinese, m_English, m_Japanese, m_Korean, m_ChineseTr, m_Russian, m_Spanish, m_French,
-        m_German, m_Danish;
-    Ref<GameObject> m_CloseButton;  ///< "closeButton": no
-    Ref<GameObject> m_TrueButton;   ///< "trueButton": yes
+    Ref<GameObject> m_Chinese, m_English, m_Japanese, m_Korean, m_ChineseTr, m_Russian, m_Spanish, m_French, m_German,
+        m_Danish;
+    Ref<GameObject> m_CloseButton;          ///< "closeButton": no
+    Ref<GameObject> m_TrueButton;           ///< "trueButton": yes
     std::string m_BackLevelName = "title";  ///< "_BackLevelName"
 
 private:

@@ -29,9 +29,10 @@ enum class StoreFamily { Google, Amazon, HuaWei, Apple };
 
 template <>
 struct EnumNames<StoreFamily> {
-    static constexpr std::pair<StoreFamily, const char*> items[] = {
-        {StoreFamily::Google, "Google"}, {StoreFamily::Amazon, "Amazon"}, {StoreFamily::HuaWei, "HuaWei"},
-        {StoreFamily::Apple, "Apple"}};
+    static constexpr std::pair<StoreFamily, const char*> items[] = {{StoreFamily::Google, "Google"},
+                                                                    {StoreFamily::Amazon, "Amazon"},
+                                                                    {StoreFamily::HuaWei, "HuaWei"},
+                                                                    {StoreFamily::Apple, "Apple"}};
 };
 
 /// Where assets come from (the App's `_AssetType`); nothing consults it, bundles are always used.

@@ -13,8 +13,9 @@ namespace pc {
 Ref<FadeScene> FadeScene::s_Instance;
 
 PC_REGISTER(FadeScene) {
-    r.Custom("alpha", nullptr, [](const FadeScene& f) { return nlohmann::json(f.OverlayColor().a); })
-        .Custom("direction", nullptr, [](const FadeScene& f) { return nlohmann::json(f.Direction()); });
+    r.Custom("alpha", nullptr, [](const FadeScene& f) {
+         return nlohmann::json(f.OverlayColor().a);
+     }).Custom("direction", nullptr, [](const FadeScene& f) { return nlohmann::json(f.Direction()); });
     ClassRegistry::Get().AddStatic("FadeScene.alpha", [] { return nlohmann::json(FadeScene::Alpha()); });
 }
 
@@ -60,8 +61,8 @@ void FadeScene::Begin(float alpha, float direction) {
 void FadeScene::Draw(OverlayContext& ctx) {
     if (m_JustStarted) m_JustStarted = false;
     else m_Color.a = std::clamp(m_Color.a + m_Direction * Speed * Time::DeltaTime(), 0.0f, 1.0f);
-    ctx.DrawTexture(Rect(0, 0, static_cast<float>(ctx.ScreenWidth()), static_cast<float>(ctx.ScreenHeight())), m_Texture,
-                    m_Color);
+    ctx.DrawTexture(Rect(0, 0, static_cast<float>(ctx.ScreenWidth()), static_cast<float>(ctx.ScreenHeight())),
+                    m_Texture, m_Color);
 }
 
 }  // namespace pc

@@ -4,9 +4,9 @@
 
 #include "core/App.h"
 #include "core/ContentNames.h"
+#include "core/LaunchOptions.h"
 #include "core/MgrBundle.h"
 #include "core/MgrLoading.h"
-#include "core/LaunchOptions.h"
 #include "platform/scene/AssetBundle.h"
 #include "platform/scene/ContentPaths.h"
 #include "platform/scene/SceneManager.h"

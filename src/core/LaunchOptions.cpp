@@ -31,11 +31,13 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
         }
         return std::string(argv[++i]);
     };
-    auto number = [&](const std::string& text, long long min, long long max, std::string_view flag) -> std::optional<long long> {
+    auto number = [&](const std::string& text, long long min, long long max,
+                      std::string_view flag) -> std::optional<long long> {
         char* end = nullptr;
         long long v = std::strtoll(text.c_str(), &end, 10);
         if (text.empty() || *end != '\0' || v < min || v > max) {
-            error = std::string(flag) + " needs a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+            error =
+                std::string(flag) + " needs a whole number from " + std::to_string(min) + " to " + std::to_string(max);
             return std::nullopt;
         }
         return v;
@@ -49,24 +51,40 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
         else if (a == "--no-debug") o.debug = false;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
-        else if (a == "--script") { if (!(v = value(i, a))) return std::nullopt; o.script = *v; }
-        else if (a == "--trace") { if (!(v = value(i, a))) return std::nullopt; o.trace = *v; }
-        else if (a == "--lang") { if (!(v = value(i, a))) return std::nullopt; o.lang = *v; }
-        else if (a == "--edition") {
+        else if (a == "--script") {
+            if (!(v = value(i, a))) return std::nullopt;
+            o.script = *v;
+        } else if (a == "--trace") {
+            if (!(v = value(i, a))) return std::nullopt;
+            o.trace = *v;
+        } else if (a == "--lang") {
+            if (!(v = value(i, a))) return std::nullopt;
+            o.lang = *v;
+        } else if (a == "--edition") {
             if (!(v = value(i, a))) return std::nullopt;
             if (!Edition::FromName(*v)) {
                 error = "--edition " + PrintableForLog(*v, 40) +
-                        " is not an edition (GoogleFree, GooglePaid, AmazonFree, AmazonPaid, HuaWeiFree, HuaWeiPaid, ApplePay)";
+                        " is not an edition (GoogleFree, GooglePaid, AmazonFree, AmazonPaid, HuaWeiFree, HuaWeiPaid, "
+                        "ApplePay)";
                 return std::nullopt;
             }
             o.edition = *v;
-        }
-        else if (a == "--data") { if (!(v = value(i, a))) return std::nullopt; o.data = *v; }
-        else if (a == "--content") { if (!(v = value(i, a))) return std::nullopt; o.content = *v; }
-        else if (a == "--promo-root") { if (!(v = value(i, a))) return std::nullopt; o.promoRoot = *v; }
-        else if (a == "--start") { if (!(v = value(i, a))) return std::nullopt; o.start = *v; }
-        else if (a == "--screenshots") { if (!(v = value(i, a))) return std::nullopt; o.screenshots = *v; }
-        else if (a == "--seed") {
+        } else if (a == "--data") {
+            if (!(v = value(i, a))) return std::nullopt;
+            o.data = *v;
+        } else if (a == "--content") {
+            if (!(v = value(i, a))) return std::nullopt;
+            o.content = *v;
+        } else if (a == "--promo-root") {
+            if (!(v = value(i, a))) return std::nullopt;
+            o.promoRoot = *v;
+        } else if (a == "--start") {
+            if (!(v = value(i, a))) return std::nullopt;
+            o.start = *v;
+        } else if (a == "--screenshots") {
+            if (!(v = value(i, a))) return std::nullopt;
+            o.screenshots = *v;
+        } else if (a == "--seed") {
             if (!(v = value(i, a))) return std::nullopt;
             auto n = number(*v, 0, 4294967295LL, a);
             if (!n) return std::nullopt;

@@ -61,8 +61,7 @@ Routine MgrBundle::LoadAsset(std::string bundle, std::string asset, AssetCallbac
     return LoadSteps(this, std::move(bundle), std::move(asset), std::move(callback), std::move(failed), false);
 }
 
-Routine MgrBundle::LoadAssetAsync(std::string bundle, std::string asset, AssetCallback callback,
-                                  FailCallback failed) {
+Routine MgrBundle::LoadAssetAsync(std::string bundle, std::string asset, AssetCallback callback, FailCallback failed) {
     return LoadSteps(this, std::move(bundle), std::move(asset), std::move(callback), std::move(failed), true);
 }
 

@@ -13,8 +13,8 @@ class DownloadRequest;
 /// Changes scenes. LoadScene fades to white, cleans up the old scene, shows the built-in
 /// "Loading" scene while the scene's bundle (<streaming>/<name>.unity3d) arrives, then fades
 /// again into the new scene; when that scene's bundle is missing or damaged, the error is logged
-/// and it goes back, under the fade, to the scene the request came from. LoadSceneDirect (splash -> logo -> title) skips "Loading" and the
-/// clean-up. One load at a time: a request while one runs is ignored.
+/// and it goes back, under the fade, to the scene the request came from. LoadSceneDirect (splash -> logo -> title)
+/// skips "Loading" and the clean-up. One load at a time: a request while one runs is ignored.
 class MgrLoading : public Component {
     PC_COMPONENT(MgrLoading, Component)
 public:

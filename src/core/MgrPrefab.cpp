@@ -135,7 +135,8 @@ GameObject* MgrPrefab::ShowParentLock(std::function<void()> onPass) {
     for (Component* c : go->GetComponentsInChildren<Component>(true))
         if ((gate = dynamic_cast<ParentGate*>(c))) break;
     if (gate) gate->SetActions(std::move(onPass), nullptr);
-    else Log::Error(std::string("MgrPrefab.ShowParentLock: \"") + names::view::NumLockView + "\" has no gate component");
+    else
+        Log::Error(std::string("MgrPrefab.ShowParentLock: \"") + names::view::NumLockView + "\" has no gate component");
     return go;
 }
 

@@ -13,7 +13,7 @@ namespace pc {
 PC_REGISTER(MgrTool) {}
 
 const std::vector<MgrTool::ScaleStep>& MgrTool::BounceSteps() {
-    static const std::vector<ScaleStep> steps = {{1.3f, 0.10f}, {0.9f, 0.09f}, {1.2f, 0.08f},
+    static const std::vector<ScaleStep> steps = {{1.3f, 0.10f}, {0.9f, 0.09f},  {1.2f, 0.08f},
                                                  {1.0f, 0.07f}, {1.05f, 0.06f}, {1.0f, 0.05f}};
     return steps;
 }

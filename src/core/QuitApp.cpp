@@ -27,13 +27,9 @@ void QuitApp::Update() {
             if (auto* confirm = go->GetComponentInChildren<ConfirmView>(true)) confirm->m_BackLevelName = m_LevelName;
             return;
         }
-        case BackType::Quit:
-            AppFacts::RequestQuit();
-            return;
+        case BackType::Quit: AppFacts::RequestQuit(); return;
         case BackType::Defult:
-        case BackType::Title:
-            App::Instance().Loading().LoadScene(m_LevelName, 0);
-            return;
+        case BackType::Title: App::Instance().Loading().LoadScene(m_LevelName, 0); return;
     }
 }
 

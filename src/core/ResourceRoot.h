@@ -17,10 +17,12 @@ enum class ResourceRoot : std::int32_t {
 
 template <>
 struct EnumNames<ResourceRoot> {
-    static constexpr std::pair<ResourceRoot, const char*> items[] = {
-        {ResourceRoot::Root, "Root"},           {ResourceRoot::JsonRoot, "JsonRoot"},
-        {ResourceRoot::PrefabRoot, "PrefabRoot"}, {ResourceRoot::AnimationRoot, "AnimationRoot"},
-        {ResourceRoot::TextureRoot, "TextureRoot"}, {ResourceRoot::AudioRoot, "AudioRoot"}};
+    static constexpr std::pair<ResourceRoot, const char*> items[] = {{ResourceRoot::Root, "Root"},
+                                                                     {ResourceRoot::JsonRoot, "JsonRoot"},
+                                                                     {ResourceRoot::PrefabRoot, "PrefabRoot"},
+                                                                     {ResourceRoot::AnimationRoot, "AnimationRoot"},
+                                                                     {ResourceRoot::TextureRoot, "TextureRoot"},
+                                                                     {ResourceRoot::AudioRoot, "AudioRoot"}};
 };
 
 }  // namespace pc

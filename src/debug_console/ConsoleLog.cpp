@@ -19,7 +19,8 @@ ConsoleLog::~ConsoleLog() {
 
 void ConsoleLog::Listen() {
     if (m_Listener) return;
-    m_Listener = Log::AddListener([this](LogLevel level, std::string_view text) { Add(level, text, Time::RealTime()); });
+    m_Listener =
+        Log::AddListener([this](LogLevel level, std::string_view text) { Add(level, text, Time::RealTime()); });
 }
 
 void ConsoleLog::StopAndClear() {

@@ -26,7 +26,7 @@ constexpr const char* kObjectName = "Debug Console";
 constexpr const char* kButtonNames[] = {"Debug", "Info", "Warning", "Error", "Clear", "Close"};
 constexpr int kClear = 4;
 constexpr int kClose = 5;
-constexpr double kHeaderEvery = 0.5;  // seconds between refreshes of the scene, frame and memory line
+constexpr double kHeaderEvery = 0.5;    // seconds between refreshes of the scene, frame and memory line
 constexpr float kGraphCeiling = 0.05f;  // a 50 ms frame fills the graph
 constexpr int kWheelLines = 3;
 constexpr Color kPanel{0.05f, 0.06f, 0.08f, 0.9f};
@@ -276,8 +276,8 @@ void DebugConsole::HandleInput(const Layout& layout) {
     }
 }
 
-const std::shared_ptr<Texture>& DebugConsole::LineTexture(long long serial, int count, const std::string& text, int wrap,
-                                                           int maxHeight) {
+const std::shared_ptr<Texture>& DebugConsole::LineTexture(long long serial, int count, const std::string& text,
+                                                          int wrap, int maxHeight) {
     CachedLine& c = m_LineCache[serial];
     c.used = true;
     if (c.texture && c.count == count && c.wrap == wrap) return c.texture;
@@ -311,12 +311,13 @@ void DebugConsole::Draw(OverlayContext& ctx) {
         for (float t : m_FrameTimes) sum += t;
         char buf[160];
         std::snprintf(buf, sizeof buf, "%.1f ms   memory %.1f MB   lines %zu/%zu", 1000.0f * sum / GraphFrames,
-                      static_cast<double>(ProcessMemory::StatusKb("VmRSS")) / 1024.0, log.Lines().size(), log.CapacityLines());
+                      static_cast<double>(ProcessMemory::StatusKb("VmRSS")) / 1024.0, log.Lines().size(),
+                      log.CapacityLines());
         m_HeaderText = "scene " + ConsoleText::Displayable(scene, 80) + "   " + buf;
         if (log.Dropped() > 0) m_HeaderText += "   dropped " + std::to_string(log.Dropped());
         if (int back = ScrollBack(); back > 0) m_HeaderText += "   " + std::to_string(back) + " newer below";
-        m_HeaderTexture = RenderText(m_HeaderText, l.fontSize, static_cast<int>(l.header.width),
-                                     static_cast<int>(l.header.height));
+        m_HeaderTexture =
+            RenderText(m_HeaderText, l.fontSize, static_cast<int>(l.header.width), static_cast<int>(l.header.height));
     }
     ctx.DrawTexture(l.header, kBar);
     if (m_HeaderTexture) {
@@ -333,9 +334,11 @@ void DebugConsole::Draw(OverlayContext& ctx) {
         const float t = m_FrameTimes[static_cast<std::size_t>((m_FrameCursor + i) % GraphFrames)];
         const float bh = std::min(1.0f, t / kGraphCeiling) * l.graph.height;
         if (bh <= 0) continue;
-        const Color c = t > 1.0f / 30 ? LevelColour(LogLevel::Error) : t > 1.0f / 55 ? LevelColour(LogLevel::Warning)
-                                                                                      : Color{0.35f, 0.8f, 0.45f, 1};
-        ctx.DrawTexture({l.graph.x + static_cast<float>(i) * barWidth, l.graph.YMax() - bh, std::max(1.0f, barWidth), bh}, c);
+        const Color c = t > 1.0f / 30   ? LevelColour(LogLevel::Error)
+                        : t > 1.0f / 55 ? LevelColour(LogLevel::Warning)
+                                        : Color{0.35f, 0.8f, 0.45f, 1};
+        ctx.DrawTexture(
+            {l.graph.x + static_cast<float>(i) * barWidth, l.graph.YMax() - bh, std::max(1.0f, barWidth), bh}, c);
     }
     ctx.DrawTexture({l.graph.x, l.graph.YMax() - l.graph.height / (kGraphCeiling * 60), l.graph.width, 1}, kMuted);
 

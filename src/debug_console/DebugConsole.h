@@ -75,7 +75,8 @@ private:
     void HandleInput(const Layout& layout);
     void Press(int button);
     std::vector<int> VisibleIndices() const;
-    const std::shared_ptr<Texture>& LineTexture(long long serial, int count, const std::string& text, int wrap, int maxHeight);
+    const std::shared_ptr<Texture>& LineTexture(long long serial, int count, const std::string& text, int wrap,
+                                                int maxHeight);
 
     bool m_Open = false;
     std::array<bool, 4> m_Show = {true, true, true, true};

@@ -284,8 +284,7 @@ void ActionButton::WalkInEntryOutfit(std::function<void()> arrive) {
     IBedroomPrince* bed = FindBedroomPrince(m_Prince.Get());
     if (bed && bed->CurrentOutfit() != IBedroomPrince::EntryOutfit)
         bed->ChangeOutfit(IBedroomPrince::EntryOutfit, walk);
-    else
-        walk();
+    else walk();
 }
 
 }  // namespace pc

@@ -92,8 +92,8 @@ private:
     void HoldReach();
 
     Ref<BoxCollider2D> m_Reach;
-    Vector2 m_ReachSize;    ///< the trigger's size in the document
-    Vector2 m_ReachScale;   ///< the world scale that size is meant at
+    Vector2 m_ReachSize;   ///< the trigger's size in the document
+    Vector2 m_ReachScale;  ///< the world scale that size is meant at
     int m_SceneListener = 0;
     int m_DoorStay = 0;
     int m_DoorExit = 0;

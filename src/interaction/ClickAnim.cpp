@@ -33,24 +33,27 @@ void ClickAnim::OnClick() {
     App& app = App::Instance();
     if (const char* sound = SoundFor(Owner().Name()); *sound) app.Audio().PlayOneShot(sound, 1, 1);
     Ref<ClickAnim> self(this);
-    app.Prefab().LoadTemplate(GetGameObject(), MgrLoading::Lower(m_AnimName), [self](GameObject* instance) {
-        ClickAnim* click = self.Get();
-        if (!click) return;
-        if (GameObject* o = click->m_Origin.Get()) o->SetActive(false);
-        Ref<GameObject> made(instance);
-        App::Instance().Tool().DelayCall(
-            [self, made] {
-                ClickAnim* c = self.Get();
-                if (!c) return;
-                if (GameObject* o = c->m_Origin.Get()) o->SetActive(true);
-                if (GameObject* inst = made.Get()) App::Instance().Prefab().DestroyLater(inst, 0);
-                c->m_Ready = true;
-            },
-            click->m_AnimTime);
-    }, [self] {
-        // The template did not come (logged): the picture never went, so the prop is ready again.
-        if (ClickAnim* click = self.Get()) click->m_Ready = true;
-    });
+    app.Prefab().LoadTemplate(
+        GetGameObject(), MgrLoading::Lower(m_AnimName),
+        [self](GameObject* instance) {
+            ClickAnim* click = self.Get();
+            if (!click) return;
+            if (GameObject* o = click->m_Origin.Get()) o->SetActive(false);
+            Ref<GameObject> made(instance);
+            App::Instance().Tool().DelayCall(
+                [self, made] {
+                    ClickAnim* c = self.Get();
+                    if (!c) return;
+                    if (GameObject* o = c->m_Origin.Get()) o->SetActive(true);
+                    if (GameObject* inst = made.Get()) App::Instance().Prefab().DestroyLater(inst, 0);
+                    c->m_Ready = true;
+                },
+                click->m_AnimTime);
+        },
+        [self] {
+            // The template did not come (logged): the picture never went, so the prop is ready again.
+            if (ClickAnim* click = self.Get()) click->m_Ready = true;
+        });
 }
 
 }  // namespace pc

@@ -60,10 +60,8 @@ bool ScreenHitsTag(const Camera* camera, Vector2 screen, const char* tag) {
 void Prince::Start() {
     m_Transform = GetGameObject();
     if (auto* renderer = GetComponent<SpriteRenderer>()) m_Renderer = renderer;
-    if (auto* animator = GetComponent<Animator>())
-        m_Animator = animator;
-    else if (auto* child = Owner().GetComponentInChildren<Animator>())
-        m_Animator = child;
+    if (auto* animator = GetComponent<Animator>()) m_Animator = animator;
+    else if (auto* child = Owner().GetComponentInChildren<Animator>()) m_Animator = child;
     m_BaseScale = Owner().LocalScale();
     m_UICamera = Camera::FindByTag(names::tag::UICamera);
 
@@ -81,7 +79,8 @@ void Prince::Start() {
 }
 
 void Prince::OnEnable() {
-    m_FingerListener = Gestures::Get().AddFingerDownListener([this](const FingerDownEvent& e) { OnFingerDown(e); }, this);
+    m_FingerListener =
+        Gestures::Get().AddFingerDownListener([this](const FingerDownEvent& e) { OnFingerDown(e); }, this);
 }
 
 void Prince::OnDisable() {

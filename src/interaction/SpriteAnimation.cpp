@@ -88,10 +88,8 @@ void SpriteAnimation::Play(bool forward) {
     m_Playing = true;
     // The first frame lasts its own time plus the delay.
     m_Elapsed = -m_Delay;
-    if (forward)
-        m_Frame = m_StartFrame;
-    else if (m_Frame == 0)
-        m_Frame = static_cast<int>(m_Frames.size()) - 1;
+    if (forward) m_Frame = m_StartFrame;
+    else if (m_Frame == 0) m_Frame = static_cast<int>(m_Frames.size()) - 1;
     ShowPicture(m_Frame);
 }
 
@@ -103,10 +101,8 @@ void SpriteAnimation::Update() {
         m_Frame += m_Forward ? 1 : -1;
     }
     if (m_Frame < 0 || m_Frame >= static_cast<int>(m_Frames.size())) {
-        if (m_LastFrameType == LastFrameType::FirstFrame)
-            Stop();
-        else if (m_LastFrameType == LastFrameType::Empty)
-            Hide();
+        if (m_LastFrameType == LastFrameType::FirstFrame) Stop();
+        else if (m_LastFrameType == LastFrameType::Empty) Hide();
         m_Playing = m_Loop;
         // A forward loop starts again at the start frame, a backward one at the last frame.
         m_Frame = m_Playing && !m_Forward ? static_cast<int>(m_Frames.size()) - 1 : m_StartFrame;

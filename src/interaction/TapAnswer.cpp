@@ -23,9 +23,7 @@
 namespace pc {
 
 PC_REGISTER(TapAnswer) {
-    r.Field("m_Sound", &TapAnswer::m_Sound)
-        .Field("m_Reveal", &TapAnswer::m_Reveal)
-        .Field("m_Size", &TapAnswer::m_Size);
+    r.Field("m_Sound", &TapAnswer::m_Sound).Field("m_Reveal", &TapAnswer::m_Reveal).Field("m_Size", &TapAnswer::m_Size);
 }
 
 void TapAnswer::Start() {

@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
 
+#include "interaction/TapArea.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/ClassBuilder.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "interaction/TapArea.h"
 
 namespace pc {
 

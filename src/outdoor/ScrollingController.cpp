@@ -30,7 +30,8 @@ PC_REGISTER(ScrollingController) {
     r.Custom(
          "m_BG",
          [](ScrollingController& c, const nlohmann::json& j, ReadContext& ctx) {
-             if (!j.is_object()) throw FieldError("expected an object of six tile paths, got " + std::string(j.type_name()));
+             if (!j.is_object())
+                 throw FieldError("expected an object of six tile paths, got " + std::string(j.type_name()));
              for (const BGField& f : kBGFields)
                  if (j.contains(f.name)) FieldCodec<Ref<GameObject>>::Read(j[f.name], c.m_BG.*f.member, ctx);
          },

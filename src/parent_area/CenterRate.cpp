@@ -54,7 +54,8 @@ void CenterRate::Start() {
             [self] {
                 CenterRate& me = *self;
                 me.m_Answering = true;
-                if (auto* l = UIEventListener::Get(me.m_OK.Get())) l->onClick.Add([self](GameObject*) { self->OnOK(); }, &me);
+                if (auto* l = UIEventListener::Get(me.m_OK.Get()))
+                    l->onClick.Add([self](GameObject*) { self->OnOK(); }, &me);
                 if (auto* l = UIEventListener::Get(me.m_Late.Get()))
                     l->onClick.Add([self](GameObject*) { self->OnLate(); }, &me);
             },

@@ -29,17 +29,17 @@ public:
     void OnAnswerPress(GameObject* button, bool pressed);
     void OnClosePress(GameObject* button, bool pressed);
 
-    Ref<GameObject> m_Close;                          ///< "_Close"
-    Ref<UILabel> m_AddNum1, m_AddNum2;                ///< "_AddNum1", "_AddNum2"
-    Ref<GameObject> m_QuePos;                         ///< "_QuePos": where the right answer flies to
+    Ref<GameObject> m_Close;            ///< "_Close"
+    Ref<UILabel> m_AddNum1, m_AddNum2;  ///< "_AddNum1", "_AddNum2"
+    Ref<GameObject> m_QuePos;           ///< "_QuePos": where the right answer flies to
     Ref<GameObject> m_HiEn, m_HiCn, m_HiCnTr, m_HiKo, m_HiJa, m_HiRussian, m_HiSpanish, m_HiFrench, m_HiGerman,
-        m_Hidanish;                                   ///< greetings; only Chinese and English are used
-    std::vector<Ref<GameObject>> m_Anses;             ///< "_Anses": the three answer buttons
-    std::vector<Ref<UILabel>> m_AnsNums;              ///< "_AnsNums": their labels, same order
+        m_Hidanish;                        ///< greetings; only Chinese and English are used
+    std::vector<Ref<GameObject>> m_Anses;  ///< "_Anses": the three answer buttons
+    std::vector<Ref<UILabel>> m_AnsNums;   ///< "_AnsNums": their labels, same order
     int m_AnswerIndex = 0;
-    Vector3 m_ButtonScale;                            ///< captured at the first press
-    int m_Sum = 0;                                    ///< what the right button says
-    bool m_Passed = false;                            ///< the right answer was released
+    Vector3 m_ButtonScale;  ///< captured at the first press
+    int m_Sum = 0;          ///< what the right button says
+    bool m_Passed = false;  ///< the right answer was released
     bool m_Closed = false;
 
 private:

@@ -2,10 +2,10 @@
 
 #include "core/App.h"
 #include "core/ContentNames.h"
+#include "core/Detection.h"
 #include "core/MgrAudio.h"
 #include "core/MgrTool.h"
 #include "core/UiRootLookup.h"
-#include "core/Detection.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Resources.h"

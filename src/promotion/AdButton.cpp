@@ -2,12 +2,12 @@
 
 #include "core/App.h"
 #include "core/ContentNames.h"
+#include "core/Detection.h"
 #include "core/Language.h"
+#include "core/LaunchOptions.h"
 #include "core/MgrAudio.h"
 #include "core/MgrTool.h"
-#include "core/LaunchOptions.h"
 #include "core/UiRootLookup.h"
-#include "core/Detection.h"
 #include "platform/net/Downloader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Resources.h"
@@ -23,7 +23,9 @@
 namespace pc {
 
 PC_REGISTER(AdButton) {
-    r.Field("_Button", &AdButton::m_Button).Field("_Ad", &AdButton::m_Ad).Field("_Tween", &AdButton::m_Tween)
+    r.Field("_Button", &AdButton::m_Button)
+        .Field("_Ad", &AdButton::m_Ad)
+        .Field("_Tween", &AdButton::m_Tween)
         .Field("m_ChosenApp", &AdButton::m_ChosenApp);
 }
 

@@ -17,8 +17,7 @@ public:
     /// One recycling step: with the prince facing right, a page more than one width behind him
     /// jumps two widths ahead (and the mirror of that facing left). Page 1 is tested first and at
     /// most one page moves; the moved page keeps its y and gets z 0. Returns the page moved.
-    static GameObject* RecyclePages(GameObject& page1, GameObject& page2, float princeX, bool facingRight,
-                                    float width);
+    static GameObject* RecyclePages(GameObject& page1, GameObject& page2, float princeX, bool facingRight, float width);
 
     /// The room's page width in world units.
     virtual float PageWidth() const = 0;

@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -88,8 +88,12 @@ void WriteSummary(const std::string& dir, double realSeconds, int exitCode) {
         if (kind == "scene") scenes.push_back(e.value("name", ""));
         if (kind == "sound" && e.value("op", "") != "stop") sounds.insert(e.value("name", ""));
     }
-    nlohmann::json j = {{"scenes", scenes}, {"sounds", sounds}, {"simulatedSeconds", Time::RealTime()},
-                        {"realSeconds", realSeconds}, {"frames", Time::FrameCount()}, {"exitCode", exitCode}};
+    nlohmann::json j = {{"scenes", scenes},
+                        {"sounds", sounds},
+                        {"simulatedSeconds", Time::RealTime()},
+                        {"realSeconds", realSeconds},
+                        {"frames", Time::FrameCount()},
+                        {"exitCode", exitCode}};
     std::ofstream(dir + "/summary.json") << j.dump(2) << "\n";
     std::ofstream txt(dir + "/summary.txt");
     txt << "Scenes visited (" << scenes.size() << "):";
@@ -97,8 +101,9 @@ void WriteSummary(const std::string& dir, double realSeconds, int exitCode) {
     txt << "\nSounds heard (" << sounds.size() << "):";
     for (const auto& s : sounds) txt << " " << s;
     txt << "\nTime taken: " << Time::RealTime() << " s of play in " << realSeconds << " s\n";
-    txt << (exitCode == 0 ? "Every step passed.\n"
-                          : exitCode > 128 ? "Stopped by a signal before the end.\n" : "A step failed (see the log).\n");
+    txt << (exitCode == 0    ? "Every step passed.\n"
+            : exitCode > 128 ? "Stopped by a signal before the end.\n"
+                             : "A step failed (see the log).\n");
 }
 
 int RunHeadless(const LaunchOptions& o) {
@@ -130,7 +135,8 @@ int RunHeadless(const LaunchOptions& o) {
         m.seed = o.seed.value_or(1);
         m.secondsPerScene = o.monkey;
         m.drawEvery = o.fps;
-        if (!o.start.empty()) m.scenes = {SceneManager::Get().IsBuiltIn(o.start) ? o.start : MgrLoading::Lower(o.start)};
+        if (!o.start.empty())
+            m.scenes = {SceneManager::Get().IsBuiltIn(o.start) ? o.start : MgrLoading::Lower(o.start)};
         Monkey monkey(hooks, m);
         try {
             MonkeyReport report = monkey.Run();
@@ -228,20 +234,25 @@ int GameHost::Run(const LaunchOptions& options) {
 
     ContentPaths::SetRoot(o.content.empty() ? DefaultContentRoot() : o.content);
     if (std::string why = MissingContent(); !why.empty())
-        return refuse((o.content.empty() ? "no cooked content next to the executable: " : "--content " + o.content + ": ") + why);
+        return refuse(
+            (o.content.empty() ? "no cooked content next to the executable: " : "--content " + o.content + ": ") + why);
     if (!o.start.empty() && !SceneExists(o.start))
-        return refuse("--start " + PrintableForLog(o.start, 80) + ": there is no such scene under " + ContentPaths::Root());
+        return refuse("--start " + PrintableForLog(o.start, 80) + ": there is no such scene under " +
+                      ContentPaths::Root());
     if (!o.data.empty()) AppFacts::SetDataFolder(o.data);
     if (!o.lang.empty()) {
         if (!AppFacts::SetLanguageOverride(o.lang))
             return refuse("--lang " + PrintableForLog(o.lang, 35) + " is not a language tag (en, zh-Hans, ...)");
         if (!Language::HasOwnTexts())
-            std::fprintf(stderr, "princecastle: --lang %s: the game has no texts of its own in that language; it falls back to English\n",
+            std::fprintf(stderr,
+                         "princecastle: --lang %s: the game has no texts of its own in that language; it falls back to "
+                         "English\n",
                          PrintableForLog(o.lang, 35).c_str());
     }
     AppFacts::SetOffline(o.offline);
     UrlOpener::SetLaunchEnabled(!headless);
-    Random::Seed(o.seed.value_or(headless ? 1u : static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count())));
+    Random::Seed(o.seed.value_or(
+        headless ? 1u : static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count())));
 
     Trace& trace = Trace::Get();
     if (!o.trace.empty() && o.trace != "-") {
@@ -277,8 +288,8 @@ int GameHost::Run(const LaunchOptions& options) {
     } else {
         code = headless ? RunHeadless(o) : RunWindowed(o);
         if (std::string late = trace.WriteError(); !late.empty()) {
-            std::fprintf(stderr, "princecastle: --trace %s: cannot be written: %s (the trace is cut short)\n", o.trace.c_str(),
-                         late.c_str());
+            std::fprintf(stderr, "princecastle: --trace %s: cannot be written: %s (the trace is cut short)\n",
+                         o.trace.c_str(), late.c_str());
             if (code == 0) code = 2;
         }
     }

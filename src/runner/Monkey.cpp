@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <sstream>
 
+#include "castle_map/SEL_Button.h"
 #include "core/App.h"
 #include "core/ConfirmView.h"
 #include "core/ContentNames.h"
 #include "core/MgrBundle.h"
 #include "core/MgrLoading.h"
 #include "core/QuitApp.h"
-#include "castle_map/SEL_Button.h"
 #include "interaction/ActionButton.h"
 #include "interaction/Prince.h"
 #include "platform/physics/Collider2D.h"
@@ -41,7 +41,8 @@ std::string Seconds(double s) {
 
 bool BundleExists(const std::string& scene) {
     std::error_code ec;
-    return std::filesystem::is_regular_file(ContentPaths::StreamingAssets() + "/" + scene + MgrBundle::BundleExtension, ec);
+    return std::filesystem::is_regular_file(ContentPaths::StreamingAssets() + "/" + scene + MgrBundle::BundleExtension,
+                                            ec);
 }
 
 // The in-memory copy of the trace is for scripts asking what was seen; a soak of hours asks
@@ -55,7 +56,8 @@ std::vector<Monkey::ExpectedError> Monkey::ExpectedErrors() {
         if (!*scene) continue;
         out.push_back({std::string(scene) + MgrBundle::BundleExtension + ": No such file or directory",
                        std::string("a door of the castle map leads to \"") + scene +
-                           "\", whose content is not made yet: the loader logs the failed fetch and takes the child back to the castle map"});
+                           "\", whose content is not made yet: the loader logs the failed fetch and takes the child "
+                           "back to the castle map"});
     }
     for (const char* view : names::kPlannedViews) {
         if (!*view) continue;
@@ -151,7 +153,8 @@ bool Monkey::Open(const std::string& scene) {
         AnswerConfirm();
         Frame();
     }
-    Problem("\"" + scene + "\" did not open within " + Seconds(m_Options.openTimeout) + " (now in \"" + m_Scene + "\")");
+    Problem("\"" + scene + "\" did not open within " + Seconds(m_Options.openTimeout) + " (now in \"" + m_Scene +
+            "\")");
     return false;
 }
 
@@ -201,7 +204,8 @@ std::vector<Vector2> Monkey::HotSpots(bool shownOnly) const {
         if (p && p->x >= 0 && p->y >= 0 && p->x < w && p->y < h) out.push_back(*p);
     }
     std::sort(out.begin(), out.end(), [](Vector2 a, Vector2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
-    out.erase(std::unique(out.begin(), out.end(), [](Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }), out.end());
+    out.erase(std::unique(out.begin(), out.end(), [](Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }),
+              out.end());
     return out;
 }
 
@@ -222,11 +226,10 @@ Monkey::Kind Monkey::Choose() {
     };
     // What pulses draws a child's finger most.
     const int spots = !HotSpots(true).empty() ? 45 : !HotSpots(false).empty() ? 24 : 0;
-    const Weighted table[] = {{Kind::Tap, 18},      {Kind::TapHotSpot, spots},
-                              {Kind::Hold, 18},     {Kind::Drag, 9},
-                              {Kind::DoubleTap, 7}, {Kind::Pinch, 5},
-                              {Kind::Fingers, 6},   {Kind::Back, BackAllowed() ? 3 : 0},
-                              {Kind::Idle, 10}};
+    const Weighted table[] = {
+        {Kind::Tap, 18},      {Kind::TapHotSpot, spots}, {Kind::Hold, 18},   {Kind::Drag, 9},
+        {Kind::DoubleTap, 7}, {Kind::Pinch, 5},          {Kind::Fingers, 6}, {Kind::Back, BackAllowed() ? 3 : 0},
+        {Kind::Idle, 10}};
     int total = 0;
     for (const auto& w : table) total += w.weight;
     int pick = Below(total);
@@ -272,9 +275,7 @@ void Monkey::PlayGesture() {
         if (spots.empty() || Below(4) == 0) spots = HotSpots(false);
         return spots.empty() ? RandomPoint() : spots[std::size_t(Below(int(spots.size())))];
     };
-    auto jitter = [&](Vector2 p, float r) {
-        return Vector2{p.x + float(Uniform(-r, r)), p.y + float(Uniform(-r, r))};
-    };
+    auto jitter = [&](Vector2 p, float r) { return Vector2{p.x + float(Uniform(-r, r)), p.y + float(Uniform(-r, r))}; };
     const char* name = "idle";
     switch (kind) {
         case Kind::Tap:
@@ -389,9 +390,7 @@ void Monkey::PlayGesture() {
             }
             Wait(Uniform(0.1, 1.0));
             break;
-        case Kind::Idle:
-            Wait(Uniform(0.5, 5));
-            break;
+        case Kind::Idle: Wait(Uniform(0.5, 5)); break;
     }
     ++m_Report.gestures[name];
     Log::Debug(std::string("monkey: ") + name);
@@ -415,7 +414,8 @@ bool Monkey::AnswerConfirm() {
         TapAt(*at);
         Wait(0.3);
     }
-    if (GameObject::FindObjectOfType<ConfirmView>()) Problem("the quit confirmation stays open after three taps on \"no\"");
+    if (GameObject::FindObjectOfType<ConfirmView>())
+        Problem("the quit confirmation stays open after three taps on \"no\"");
     else ++m_Report.confirmsAnswered;
     return true;
 }
@@ -466,8 +466,8 @@ void Monkey::CheckPrince() {
     const double out = now - m_OutSince;
     if (out > m_Report.longestOutOfControl) {
         m_Report.longestOutOfControl = out;
-        m_Report.longestOutOfControlWhere = "\"" + prince->Owner().Path() + "\" in " + EnumToString(prince->m_State) +
-                                            " in \"" + m_Scene + "\"";
+        m_Report.longestOutOfControlWhere =
+            "\"" + prince->Owner().Path() + "\" in " + EnumToString(prince->m_State) + " in \"" + m_Scene + "\"";
     }
     if (out > m_Options.controlBound && !m_OutReported) {
         m_OutReported = true;
@@ -481,7 +481,8 @@ void Monkey::CheckClock() {
         m_FrozenFor += m_Step;
         if (m_FrozenFor > m_Options.frozenBound && !m_FrozenReported) {
             m_FrozenReported = true;
-            Problem("game time has stood still for more than " + Seconds(m_Options.frozenBound) + " in \"" + m_Scene + "\"");
+            Problem("game time has stood still for more than " + Seconds(m_Options.frozenBound) + " in \"" + m_Scene +
+                    "\"");
         }
     } else {
         m_FrozenFor = 0;
@@ -520,7 +521,8 @@ std::string MonkeyReport::Summary() const {
     out << "\n  quit confirmations answered \"no\": " << confirmsAnswered;
     out << "\n  longest out of Control: " << Seconds(longestOutOfControl)
         << (longestOutOfControlWhere.empty() ? "" : " (" + longestOutOfControlWhere + ")");
-    out << "\n  memory: " << rssStartKb << " kB at start, " << rssPeakKb << " kB peak, " << rssEndKb << " kB at the end";
+    out << "\n  memory: " << rssStartKb << " kB at start, " << rssPeakKb << " kB peak, " << rssEndKb
+        << " kB at the end";
     if (!rssSamplesKb.empty()) {
         out << "\n  memory every " << int(RssSampleSeconds / 60) << " simulated minutes (MB):";
         for (long kb : rssSamplesKb) out << " " << (kb + 512) / 1024;

@@ -14,12 +14,12 @@ namespace {
 
 struct Parsed {
     enum class Kind { Absolute, Type, Tag } kind = Kind::Absolute;
-    std::string head;        // names path, class name or tag
+    std::string head;  // names path, class name or tag
     std::string filterField;
     std::string filterValue;
     bool hasFilter = false;
     std::vector<std::pair<std::string, int>> fields;  // .field or .field[i]
-    std::string below;       // trailing /Child/Path
+    std::string below;                                // trailing /Child/Path
 };
 
 Parsed Parse(const std::string& path) {
@@ -44,14 +44,17 @@ Parsed Parse(const std::string& path) {
     auto ident = [&](const char* what) {
         std::size_t start = i;
         while (i < path.size() && (std::isalnum(static_cast<unsigned char>(path[i])) || path[i] == '_')) ++i;
-        if (i == start) throw std::invalid_argument("object path \"" + path + "\": expected " + what + " at " + std::to_string(start));
+        if (i == start)
+            throw std::invalid_argument("object path \"" + path + "\": expected " + what + " at " +
+                                        std::to_string(start));
         return path.substr(start, i - start);
     };
     p.head = ident("a class name");
     if (i < path.size() && path[i] == '[') {
         ++i;
         p.filterField = ident("a field name");
-        if (i >= path.size() || path[i] != '=') throw std::invalid_argument("object path \"" + path + "\": expected '=' in the filter");
+        if (i >= path.size() || path[i] != '=')
+            throw std::invalid_argument("object path \"" + path + "\": expected '=' in the filter");
         ++i;
         std::size_t close = path.find(']', i);
         if (close == std::string::npos) throw std::invalid_argument("object path \"" + path + "\": missing ']'");
@@ -77,7 +80,8 @@ Parsed Parse(const std::string& path) {
         p.fields.emplace_back(field, index);
     }
     if (i < path.size()) {
-        if (path[i] != '/') throw std::invalid_argument("object path \"" + path + "\": unexpected '" + path.substr(i, 1) + "'");
+        if (path[i] != '/')
+            throw std::invalid_argument("object path \"" + path + "\": unexpected '" + path.substr(i, 1) + "'");
         p.below = path.substr(i + 1);
     }
     return p;

@@ -56,7 +56,8 @@ void CheckPath(const json& v) {
 }
 
 void CheckAt(const json& at) {
-    if (!at.is_object() || at.size() != 1) Bad("AT must be {\"screen\": [x, y]}, {\"world\": [x, y]} or {\"object\": PATH}");
+    if (!at.is_object() || at.size() != 1)
+        Bad("AT must be {\"screen\": [x, y]}, {\"world\": [x, y]} or {\"object\": PATH}");
     if (at.contains("object")) return CheckPath(at["object"]);
     const json& v = at.contains("screen") ? at["screen"] : at.contains("world") ? at["world"] : json();
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) Bad("AT needs two numbers");
@@ -67,11 +68,10 @@ struct Verb {
     std::initializer_list<const char*> extra;  ///< the other keys its step may have
 };
 
-const Verb kVerbs[] = {{"wait", {}},          {"frames", {}},         {"until", {"timeout"}},
-                       {"expect", {}},        {"touch", {"finger", "at"}}, {"tap", {}},
-                       {"hold", {"seconds"}}, {"drag", {"seconds"}},  {"pinch", {}},
-                       {"key", {"seconds"}},  {"send", {}},           {"set", {}},
-                       {"dump", {}},          {"screenshot", {}}};
+const Verb kVerbs[] = {
+    {"wait", {}}, {"frames", {}},        {"until", {"timeout"}}, {"expect", {}},    {"touch", {"finger", "at"}},
+    {"tap", {}},  {"hold", {"seconds"}}, {"drag", {"seconds"}},  {"pinch", {}},     {"key", {"seconds"}},
+    {"send", {}}, {"set", {}},           {"dump", {}},           {"screenshot", {}}};
 
 const Verb* FindVerb(const json& step) {
     for (const Verb& v : kVerbs)
@@ -91,7 +91,8 @@ void CheckKeys(const json& step, const Verb& verb) {
         if (it.key() == verb.name) continue;
         bool known = false;
         for (const char* k : verb.extra) known = known || it.key() == k;
-        if (!known) Bad(std::string("a \"") + verb.name + "\" step has no key \"" + PrintableForLog(it.key(), 40) + "\"");
+        if (!known)
+            Bad(std::string("a \"") + verb.name + "\" step has no key \"" + PrintableForLog(it.key(), 40) + "\"");
     }
 }
 
@@ -262,7 +263,8 @@ void ScenarioRunner::CheckStep(const json& step) {
         if (!step["dump"].is_array()) Bad("\"dump\" must be an array of object paths");
         for (const auto& p : step["dump"]) CheckPath(p);
     } else if (v == "screenshot") {
-        if (!step["screenshot"].is_string() || step["screenshot"].get<std::string>().empty()) Bad("\"screenshot\" must be a file name");
+        if (!step["screenshot"].is_string() || step["screenshot"].get<std::string>().empty())
+            Bad("\"screenshot\" must be a file name");
     }
 }
 
@@ -369,7 +371,8 @@ bool ScenarioRunner::Evaluate(const json& c, std::string* why) {
         if (m_Hooks.soundsPlaying)
             for (const auto& s : m_Hooks.soundsPlaying())
                 if (s == name) playing = true;
-        return playing == c["playing"].get<bool>() || no("\"" + name + "\" is " + (playing ? "playing" : "not playing"));
+        return playing == c["playing"].get<bool>() ||
+               no("\"" + name + "\" is " + (playing ? "playing" : "not playing"));
     }
     if (c.contains("fade")) {
         double a = m_Hooks.fadeAlpha ? m_Hooks.fadeAlpha() : 0.0;
@@ -458,7 +461,9 @@ ScenarioRunner::Result ScenarioRunner::RunStep(std::size_t index, const json& st
     } else if (verb == "touch") {
         if (!ScreenPoint(step["at"], p, why)) return Fail(index, verb, why);
         std::string phase = step["touch"];
-        auto tp = phase == "down" ? RunnerHooks::TouchPhase::Down : phase == "move" ? RunnerHooks::TouchPhase::Move : RunnerHooks::TouchPhase::Up;
+        auto tp = phase == "down"   ? RunnerHooks::TouchPhase::Down
+                  : phase == "move" ? RunnerHooks::TouchPhase::Move
+                                    : RunnerHooks::TouchPhase::Up;
         if (m_Hooks.touch) m_Hooks.touch(step.value("finger", 0), tp, p);
         Frames(1);
     } else if (verb == "tap" || verb == "hold") {
@@ -469,12 +474,14 @@ ScenarioRunner::Result ScenarioRunner::RunStep(std::size_t index, const json& st
         Frames(1);
     } else if (verb == "drag") {
         Vector2 from, to;
-        if (!ScreenPoint(step["drag"]["from"], from, why) || !ScreenPoint(step["drag"]["to"], to, why)) return Fail(index, verb, why);
+        if (!ScreenPoint(step["drag"]["from"], from, why) || !ScreenPoint(step["drag"]["to"], to, why))
+            return Fail(index, verb, why);
         long long n = std::max<long long>(1, FramesFor(step["seconds"].get<double>()));
         if (m_Hooks.touch) m_Hooks.touch(0, RunnerHooks::TouchPhase::Down, from);
         Frames(1);
         for (long long i = 1; i <= n; ++i) {
-            if (m_Hooks.touch) m_Hooks.touch(0, RunnerHooks::TouchPhase::Move, Vector2::Lerp(from, to, float(i) / float(n)));
+            if (m_Hooks.touch)
+                m_Hooks.touch(0, RunnerHooks::TouchPhase::Move, Vector2::Lerp(from, to, float(i) / float(n)));
             Frames(1);
         }
         if (m_Hooks.touch) m_Hooks.touch(0, RunnerHooks::TouchPhase::Up, to);
@@ -506,7 +513,8 @@ ScenarioRunner::Result ScenarioRunner::RunStep(std::size_t index, const json& st
         Component* comp = ObjectPath::FindComponent(*go, s["component"].get<std::string>());
         if (!comp) return Fail(index, verb, go->Path() + " has no " + s["component"].get<std::string>());
         const FieldInfo* f = comp->Class().FindField(s["field"].get<std::string>());
-        if (!f || !f->read) return Fail(index, verb, comp->ClassName() + " has no settable field " + s["field"].get<std::string>());
+        if (!f || !f->read)
+            return Fail(index, verb, comp->ClassName() + " has no settable field " + s["field"].get<std::string>());
         ReadContext ctx([](const std::string& path) { return ObjectPath::Resolve(path); });
         try {
             f->read(*comp, s["value"], ctx);
@@ -531,8 +539,8 @@ ScenarioRunner::Result ScenarioRunner::Run() {
         try {
             r = RunStep(i, m_Steps[i]);
         } catch (const StopSignal::Stopped& stop) {
-            m_Message = m_Label + ": stopped by " + StopSignal::Name(stop.signal) + " during step " + std::to_string(i + 1) +
-                        " (" + VerbOf(m_Steps[i]) + ")";
+            m_Message = m_Label + ": stopped by " + StopSignal::Name(stop.signal) + " during step " +
+                        std::to_string(i + 1) + " (" + VerbOf(m_Steps[i]) + ")";
             throw;
         } catch (const std::exception& e) {
             r = Fail(i, VerbOf(m_Steps[i]), e.what());

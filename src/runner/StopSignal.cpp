@@ -29,9 +29,9 @@ void StopSignal::ThrowIfRaised() {
 
 const char* StopSignal::Name(int signal) {
     switch (signal) {
-    case SIGTERM: return "SIGTERM";
-    case SIGINT: return "SIGINT";
-    default: return "a signal";
+        case SIGTERM: return "SIGTERM";
+        case SIGINT: return "SIGINT";
+        default: return "a signal";
     }
 }
 

@@ -45,7 +45,7 @@ TEST_F(MapOpeningTest, TheCameraAimsAtTheClampedFollowPoint) {
         Vector3 expected;
     };
     const Case cases[] = {
-        {{0, -17.4f, 0}, {0, -13, 0}},     // y raised by 3, then the lower limit
+        {{0, -17.4f, 0}, {0, -13, 0}},      // y raised by 3, then the lower limit
         {{-37, -17.4f, 0}, {-29, -13, 0}},  // x at the left limit
         {{20, -2.4f, 0}, {20, 0.6f, 0}},    // inside the limits
         {{40, 20, 0}, {29, 13, 0}},         // both upper limits

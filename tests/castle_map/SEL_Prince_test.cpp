@@ -30,7 +30,9 @@ protected:
     bool BodyOn() const { return PrinceObject().GetComponent<Collider2D>()->Enabled(); }
     bool FollowOn() const { return MainCamera().GetComponent<CameraFollow>()->Enabled(); }
     bool MaskShown() const { return Find("/Map/Mask")->ActiveSelf(); }
-    std::string BasketState() const { return Find("/Map/RopeLift/Basket")->GetComponent<Animator>()->CurrentStateName(); }
+    std::string BasketState() const {
+        return Find("/Map/RopeLift/Basket")->GetComponent<Animator>()->CurrentStateName();
+    }
     GameObject* PrinceParent() const { return PrinceObject().Parent(); }
     /// Puts him somewhere on a floor without walking there.
     void PlaceAt(Vector3 p, FloorState floor) {
@@ -91,10 +93,11 @@ TEST_F(MapPrinceTest, AtAFloorLimitHeStopsOutwardButCanWalkBack) {
 
 TEST_F(MapPrinceTest, AFingerOnTheInterfaceStopsHim) {
     WriteMap([](json& objects) {
-        objects.push_back({{"name", "UI Camera"},
-                           {"tag", "UICamera"},
-                           {"position", {1000, 0, -10}},
-                           {"components", json::array({{{"type", "Camera"}, {"orthographicSize", 30}, {"depth", 1}}})}});
+        objects.push_back(
+            {{"name", "UI Camera"},
+             {"tag", "UICamera"},
+             {"position", {1000, 0, -10}},
+             {"components", json::array({{{"type", "Camera"}, {"orthographicSize", 30}, {"depth", 1}}})}});
         // A panel over the right half of the screen, as the UI camera sees it.
         objects.push_back({{"name", "Panel"},
                            {"tag", "UI"},
@@ -143,7 +146,7 @@ TEST_F(MapPrinceTest, HeBlinksEveryThreeToEightSecondsWhileStandingAndNeverWhile
         "clips": {"walk": {"length": 0.5, "loop": true}, "blink": {"length": 0.2}},
         "controllers": {"stiff": {"parameters": [{"name": "Walk", "type": "bool"}], "default": "Walk",
                                   "states": [{"name": "Walk", "clip": "walk"}, {"name": "Blink", "clip": "blink"}]}}})",
-                                                                      "stiff controller"));
+                                                                "stiff controller"));
     const Vector3 start = PrinceObject().Position();
     for (int leg = 0; leg < 6; ++leg) {
         if (leg > 0) Release();
@@ -402,7 +405,8 @@ TEST_F(MapPrinceTest, FieldDoorsWalkPastTheGateAndLoadTheField) {
         float gate;
         float walkTo;
     };
-    const Case cases[] = {{"archery", &SEL_Prince::GoToArchery, -37, -45}, {"hunting", &SEL_Prince::GoToHunting, 37, 45}};
+    const Case cases[] = {{"archery", &SEL_Prince::GoToArchery, -37, -45},
+                          {"hunting", &SEL_Prince::GoToHunting, 37, 45}};
     for (const Case& c : cases) {
         OpenMapAndFinishOpening();
         PlaceAt({c.gate, -17.4f, 0}, FloorState::FirstFloor);

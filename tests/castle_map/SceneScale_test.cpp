@@ -25,11 +25,11 @@ TEST_F(MapPinchTest, EachPinchUnitChangesTheSizeByAThousandthWithinHalfAndOne) {
         float expected;
     };
     const Case cases[] = {
-        {1.0f, -100, 0.9f},   // fingers together: smaller
-        {0.6f, 150, 0.75f},   // apart: bigger
-        {0.95f, 250, 1.0f},   // 1.2 stops at the largest size
-        {0.6f, -200, 0.5f},   // 0.4 stops at the smallest
-        {0.5f, -10, 0.5f},    // already smallest
+        {1.0f, -100, 0.9f},  // fingers together: smaller
+        {0.6f, 150, 0.75f},  // apart: bigger
+        {0.95f, 250, 1.0f},  // 1.2 stops at the largest size
+        {0.6f, -200, 0.5f},  // 0.4 stops at the smallest
+        {0.5f, -10, 0.5f},   // already smallest
         {0.5f, 1, 0.501f},
     };
     OpenMap();

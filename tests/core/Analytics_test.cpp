@@ -24,7 +24,8 @@ protected:
 };
 
 TEST_F(AnalyticsTest, AVisitLogReportsEnteringAndLeavingItsScene) {
-    WriteBuiltInScene("stable", json::array({{{"name", "Visit"}, {"components", json::array({{{"type", "SceneVisitLog"}}})}}}));
+    WriteBuiltInScene("stable",
+                      json::array({{{"name", "Visit"}, {"components", json::array({{{"type", "SceneVisitLog"}}})}}}));
     WriteBuiltInScene("select", json::array({{{"name", "Map"}}}));
     SceneManager::Get().LoadSceneNow("stable");
     SceneManager::Get().LoadSceneNow("select");
@@ -32,7 +33,8 @@ TEST_F(AnalyticsTest, AVisitLogReportsEnteringAndLeavingItsScene) {
 }
 
 TEST_F(AnalyticsTest, EnablingTheVisitLogAgainSendsASecondEnter) {
-    WriteBuiltInScene("stable", json::array({{{"name", "Visit"}, {"components", json::array({{{"type", "SceneVisitLog"}}})}}}));
+    WriteBuiltInScene("stable",
+                      json::array({{{"name", "Visit"}, {"components", json::array({{{"type", "SceneVisitLog"}}})}}}));
     SceneManager::Get().LoadSceneNow("stable");
     auto* log = GameObject::Find("Visit")->GetComponent<SceneVisitLog>();
     log->SetEnabled(false);

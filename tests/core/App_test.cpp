@@ -66,7 +66,8 @@ TEST_F(AppTest, ManagersSurviveSceneChanges) {
 }
 
 TEST_F(AppTest, SceneGivesTheRegisteredControllerOrAStandByOneThatDiesWithTheScene) {
-    WriteBuiltInScene("A", json::array({{{"name", "Controller"}, {"components", json::array({{{"type", "MgrScene"}}})}}}));
+    WriteBuiltInScene("A",
+                      json::array({{{"name", "Controller"}, {"components", json::array({{{"type", "MgrScene"}}})}}}));
     WriteBuiltInScene("B", json::array({{{"name", "Nothing"}}}));
     SceneManager::Get().LoadSceneNow("A");
     EXPECT_EQ(App::Instance().Scene().Owner().Name(), "Controller");
@@ -78,7 +79,8 @@ TEST_F(AppTest, SceneGivesTheRegisteredControllerOrAStandByOneThatDiesWithTheSce
 }
 
 TEST_F(AppTest, RegisteringNoControllerLogsAndKeepsTheOldOne) {
-    WriteBuiltInScene("A", json::array({{{"name", "Controller"}, {"components", json::array({{{"type", "MgrScene"}}})}}}));
+    WriteBuiltInScene("A",
+                      json::array({{{"name", "Controller"}, {"components", json::array({{{"type", "MgrScene"}}})}}}));
     SceneManager::Get().LoadSceneNow("A");
     MgrScene* before = &App::Instance().Scene();
     App::Instance().RegisterScene(nullptr);

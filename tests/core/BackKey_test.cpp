@@ -26,19 +26,23 @@ protected:
     void SetUp() override {
         CoreFixture::SetUp();
         json view = {{"name", "ConfirmView"},
-                     {"components", json::array({{{"type", "ConfirmView"}, {"_Chinese", "/ConfirmView/Chinese"},
-                                                  {"_English", "/ConfirmView/English"}, {"closeButton", "/ConfirmView/No"},
+                     {"components", json::array({{{"type", "ConfirmView"},
+                                                  {"_Chinese", "/ConfirmView/Chinese"},
+                                                  {"_English", "/ConfirmView/English"},
+                                                  {"closeButton", "/ConfirmView/No"},
                                                   {"trueButton", "/ConfirmView/Yes"}}})},
-                     {"children", json::array({Face("Chinese", false), Face("English", false), Face("No", true), Face("Yes", true)})}};
+                     {"children", json::array({Face("Chinese", false), Face("English", false), Face("No", true),
+                                               Face("Yes", true)})}};
         WriteFile("resources/Confirm/ConfirmView.json", json({{"object", view}}).dump());
         WriteSceneBundle("title", json::array({{{"name", "Title"}}}));
         WriteSceneBundle("select", json::array({{{"name", "Map"}}}));
         Boot();
     }
     void OpenScene(const std::string& backType, const std::string& level = "title") {
-        json objects = json::array({{{"name", "UI Root"}, {"components", json::array({{{"type", "UIRoot"}}})}},
-                                    {{"name", "Back"},
-                                     {"components", json::array({{{"type", "QuitApp"}, {"_BackType", backType}, {"LevelName", level}}})}}});
+        json objects = json::array(
+            {{{"name", "UI Root"}, {"components", json::array({{{"type", "UIRoot"}}})}},
+             {{"name", "Back"},
+              {"components", json::array({{{"type", "QuitApp"}, {"_BackType", backType}, {"LevelName", level}}})}}});
         WriteBuiltInScene("Here", objects);
         ASSERT_TRUE(SceneManager::Get().LoadSceneNow("Here"));
         Frames(1);
@@ -53,7 +57,8 @@ protected:
         int n = 0;
         for (GameObject* root : {World::Get().Active().FindRoot("UI Root")})
             if (root)
-                for (const auto& c : root->Children()) n += c->GetComponent<ConfirmView>() != nullptr && !c->IsDestroying();
+                for (const auto& c : root->Children())
+                    n += c->GetComponent<ConfirmView>() != nullptr && !c->IsDestroying();
         return n;
     }
     GameObject* View() {
@@ -130,7 +135,9 @@ protected:
         CoreFixture::SetUp();
         WriteSceneBundle("select", json::array({{{"name", "Map"}}}));
         json home = {{"name", "Home"},
-                     {"components", json::array({{{"type", "Home"}, {"_LockSprite", "/Home/Lock"}, {"_UnlockSprite", "/Home/Unlock"},
+                     {"components", json::array({{{"type", "Home"},
+                                                  {"_LockSprite", "/Home/Lock"},
+                                                  {"_UnlockSprite", "/Home/Unlock"},
                                                   {"_NextLevel", "select"}}})},
                      {"children", json::array({Face("Lock", true), Face("Unlock", false)})}};
         WriteBuiltInScene("Room", json::array({home}));

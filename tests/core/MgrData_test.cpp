@@ -1,6 +1,6 @@
+#include "core/MgrData.h"
 #include "core/App.h"
 #include "core/CoreFixture.h"
-#include "core/MgrData.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/SettingsStore.h"
 

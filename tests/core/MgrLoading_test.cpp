@@ -141,11 +141,11 @@ TEST_F(MgrLoadingTest, AMissingOrDamagedBundleIsLoggedAndTakesTheChildBackToWher
         const char* logged;
     };
     const Case cases[] = {
-        {"select", "nowhere", "nowhere.unity3d"},     // a room's bundle is missing: back to the castle map
-        {"title", "Nowhere", "nowhere.unity3d"},      // from the title: back to the title
-        {"select", "broken", "broken.unity3d"},       // not a document
-        {"select", "wrongscene", "wrongscene"},       // a bundle without that scene
-        {"Start", "nowhere", "nowhere.unity3d"},      // a built-in scene needs no bundle to go back
+        {"select", "nowhere", "nowhere.unity3d"},  // a room's bundle is missing: back to the castle map
+        {"title", "Nowhere", "nowhere.unity3d"},   // from the title: back to the title
+        {"select", "broken", "broken.unity3d"},    // not a document
+        {"select", "wrongscene", "wrongscene"},    // a bundle without that scene
+        {"Start", "nowhere", "nowhere.unity3d"},   // a built-in scene needs no bundle to go back
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
@@ -202,7 +202,8 @@ TEST_F(MgrLoadingTest, CleanUpForgetsSoundsBundlesDelaysRepeatsAndTheUiWidgetsOf
     WriteSound("stage_loop", 2);
     app.Audio().PlaySound("stage_loop", true);
     GameObject* owner = GameObject::Create("Owner");
-    app.Tool().AddRandomRepeat(owner, [] {}, 1, 2);
+    app.Tool().AddRandomRepeat(
+        owner, [] {}, 1, 2);
     // Objects that survive the change show what the clean-up itself removes.
     GameObject* shown = GameObject::Create("Shown");
     shown->AddComponent<UISprite>();

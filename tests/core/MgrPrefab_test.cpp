@@ -5,9 +5,9 @@
 #include "core/CoreFixture.h"
 #include "core/LaunchOptions.h"
 #include "core/MgrBundle.h"
+#include "core/MgrLoading.h"
 #include "core/MgrPrefab.h"
 #include "core/MgrResource.h"
-#include "core/MgrLoading.h"
 #include "core/MgrTool.h"
 #include "platform/scene/AssetBundle.h"
 #include "platform/scene/ContentPaths.h"
@@ -96,7 +96,8 @@ TEST_F(MgrPrefabTest, TwoRequestsForOneTemplateBothArriveWhateverFramesLieBetwee
 TEST_F(MgrPrefabTest, AMissingBundleOrAssetMakesNothingAndCallsNothing) {
     int called = 0;
     Prefab().LoadTemplate(nullptr, "nothing_here", [&](GameObject*) { ++called; });
-    WriteFile("streaming/wrongname.unity3d", json({{"format", 1}, {"assets", {{"other", {{"name", "Other"}}}}}}).dump());
+    WriteFile("streaming/wrongname.unity3d",
+              json({{"format", 1}, {"assets", {{"other", {{"name", "Other"}}}}}}).dump());
     Prefab().LoadTemplate(nullptr, "wrongname", [&](GameObject*) { ++called; });
     Seconds(0.5);
     EXPECT_EQ(called, 0);
@@ -132,8 +133,9 @@ TEST_F(MgrPrefabTest, ReviewRequestRunsInTheGoogleEditionsOnlyWithItsLogLines) {
         bool reviewed;
         std::vector<std::string> lines;
     };
-    const std::vector<std::string> all = {"start: in app review", "CreatReviewView", "requestFlowOperation open url ",
-                                          "launchFlowOperation open url ", "review is successful !", "Open URL over !"};
+    const std::vector<std::string> all = {"start: in app review",           "CreatReviewView",
+                                          "requestFlowOperation open url ", "launchFlowOperation open url ",
+                                          "review is successful !",         "Open URL over !"};
     const Case cases[] = {
         {"GoogleFree", false, true, {"start: in app review", "CreatReviewView", "review is successful !"}},
         {"GooglePaid", false, false, {"start: in app review", "CreatReviewView", "Open URL over !"}},

@@ -32,16 +32,17 @@ TEST_F(MgrToolTest, RepeatFiresOnlyWhenElapsedIsStrictlyGreaterAndTheFiringFrame
         int period;  // frames between firings
     };
     const Case cases[] = {
-        {0.0f, 0.25, 2},   // 0 > 0 fails, so the first frame only advances
-        {0.5f, 0.25, 4},   // 0.25, 0.5 (not > 0.5), 0.75, fire
-        {1.0f, 0.25, 6},   // equality never fires; the reset frame adds nothing
+        {0.0f, 0.25, 2},  // 0 > 0 fails, so the first frame only advances
+        {0.5f, 0.25, 4},  // 0.25, 0.5 (not > 0.5), 0.75, fire
+        {1.0f, 0.25, 6},  // equality never fires; the reset frame adds nothing
         {0.3f, 0.25, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("interval " + std::to_string(c.interval));
         GameObject* owner = GameObject::Create("Owner");
         std::vector<long long> fired;
-        Tool().AddRandomRepeat(owner, [&] { fired.push_back(Time::FrameCount()); }, c.interval, c.interval);
+        Tool().AddRandomRepeat(
+            owner, [&] { fired.push_back(Time::FrameCount()); }, c.interval, c.interval);
         for (int i = 0; i < 40; ++i) Step(c.dt);
         ASSERT_GE(fired.size(), 3u);
         for (std::size_t i = 2; i < fired.size(); ++i) EXPECT_EQ(fired[i] - fired[i - 1], c.period);
@@ -58,7 +59,8 @@ TEST_F(MgrToolTest, FiveSecondRepeatFirstFiresWithinFiveSecondsThenEveryFiveSeco
         GameObject* owner = GameObject::Create("Owner");
         std::vector<long long> fired;
         const long long start = Time::FrameCount();
-        Tool().AddRandomRepeat(owner, [&] { fired.push_back(Time::FrameCount()); }, 5, 5);
+        Tool().AddRandomRepeat(
+            owner, [&] { fired.push_back(Time::FrameCount()); }, 5, 5);
         Seconds(16);
         ASSERT_GE(fired.size(), 3u);
         EXPECT_LE(fired[0] - start, 5 * 60 + 2);
@@ -75,9 +77,12 @@ TEST_F(MgrToolTest, EntriesOfDestroyedOwnersGoInOneTickAndTheNextEntryStillAdvan
     GameObject* b = GameObject::Create("B");
     GameObject* c = GameObject::Create("C");
     int firedDead = 0;
-    Tool().AddRandomRepeat(a, [&] { ++firedDead; }, 0, 0);
-    Tool().AddRandomRepeat(b, [&] { ++firedDead; }, 0, 0);
-    Tool().AddRandomRepeat(c, [] {}, 100, 100);
+    Tool().AddRandomRepeat(
+        a, [&] { ++firedDead; }, 0, 0);
+    Tool().AddRandomRepeat(
+        b, [&] { ++firedDead; }, 0, 0);
+    Tool().AddRandomRepeat(
+        c, [] {}, 100, 100);
     Step(0.25);
     GameObject::Destroy(a);
     GameObject::Destroy(b);
@@ -94,11 +99,15 @@ TEST_F(MgrToolTest, EntriesOfDestroyedOwnersGoInOneTickAndTheNextEntryStillAdvan
 TEST_F(MgrToolTest, AnEntryAddedByAnActionIsAdvancedInTheSameWalk) {
     GameObject* owner = GameObject::Create("Owner");
     bool added = false;
-    Tool().AddRandomRepeat(owner, [&] {
-        if (added) return;
-        added = true;
-        Tool().AddRandomRepeat(owner, [] {}, 0, 10);  // starts at Elapsed 0
-    }, 0, 0);
+    Tool().AddRandomRepeat(
+        owner,
+        [&] {
+            if (added) return;
+            added = true;
+            Tool().AddRandomRepeat(
+                owner, [] {}, 0, 10);  // starts at Elapsed 0
+        },
+        0, 0);
     Step(0.25);
     Step(0.25);  // the first entry fires here and adds the second
     ASSERT_EQ(Tool().RandomRepeats().size(), 2u);
@@ -208,10 +217,12 @@ TEST_F(MgrToolTest, DelayCallRunsLaterAndStopAllDelaysCancelsIt) {
     int zero = 0, later = 0, cancelled = 0;
     long long calledAt = -1;
     const long long now = Time::FrameCount();
-    Tool().DelayCall([&] {
-        ++zero;
-        calledAt = Time::FrameCount();
-    }, 0);
+    Tool().DelayCall(
+        [&] {
+            ++zero;
+            calledAt = Time::FrameCount();
+        },
+        0);
     EXPECT_EQ(zero, 0) << "not at once";
     Tool().DelayCall([&] { ++later; }, 0.5f);
     Frames(1);

@@ -19,9 +19,11 @@ class SplashTest : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        WriteBuiltInScene("Splash", json::array({{{"name", "Brand"}, {"position", {0, 1, 0}}},
-                                                 {{"name", "Splash"},
-                                                  {"components", json::array({{{"type", "SplashScreen"}, {"_Tessarin", "/Brand"}}})}}}));
+        WriteBuiltInScene(
+            "Splash",
+            json::array({{{"name", "Brand"}, {"position", {0, 1, 0}}},
+                         {{"name", "Splash"},
+                          {"components", json::array({{{"type", "SplashScreen"}, {"_Tessarin", "/Brand"}}})}}}));
         WriteSceneBundle("logo", json::array({{{"name", "Ride"}}}));
         ASSERT_TRUE(SceneManager::Get().LoadSceneNow("Splash"));
     }

@@ -6,39 +6,52 @@
 #include "core/MgrAudio.h"
 #include "core/MgrLoading.h"
 #include "core/MgrTool.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/time/Time.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/AppFacts.h"
+#include "platform/time/Time.h"
 
 namespace pc::test {
 namespace {
 using nlohmann::json;
 
 json Animated(const std::string& name, const std::string& controller, bool active = true) {
-    return {{"name", name}, {"active", active}, {"components", json::array({{{"type", "Animator"}, {"controller", controller}}})}};
+    return {{"name", name},
+            {"active", active},
+            {"components", json::array({{{"type", "Animator"}, {"controller", controller}}})}};
 }
 
 class TitleTest : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        json clip = {{"length", 0.5}, {"curves", json::array({{{"property", "scale.x"}, {"keys", json::array({{0, 1}, {0.5, 1}})}}})}};
+        json clip = {{"length", 0.5},
+                     {"curves", json::array({{{"property", "scale.x"}, {"keys", json::array({{0, 1}, {0.5, 1}})}}})}};
         json sections = {
             {"clips", {{"still", clip}}},
             {"controllers",
-             {{"title", {{"default", "Hidden"}, {"states", json::array({{{"name", "Hidden"}, {"clip", "still"}}, {{"name", "Appear"}, {"clip", "still"}}})}}},
-              {"prince", {{"default", "Walk"}, {"states", json::array({{{"name", "Walk"}, {"clip", "still"}}, {{"name", "Idle"}, {"clip", "still"}}})}}}}}};
-        json objects = json::array({
-            {{"name", "Main Camera"}, {"tag", "MainCamera"}, {"components", json::array({{{"type", "Camera"}}})}},
-            {{"name", "UI Root"}, {"children", json::array({Animated("TitleEn", "title"), Animated("TitleCn", "title", false),
-                                                          Animated("Prince", "prince"), Animated("Play", "title")})}},
-            {{"name", "Title"},
-             {"components", json::array({{{"type", "MS_Title"}, {"m_TitleEn", "/UI Root/TitleEn"}, {"m_TitleCn", "/UI Root/TitleCn"},
-                                          {"m_Prince", "/UI Root/Prince"}, {"m_Play", "/UI Root/Play"}}})}}});
+             {{"title",
+               {{"default", "Hidden"},
+                {"states",
+                 json::array({{{"name", "Hidden"}, {"clip", "still"}}, {{"name", "Appear"}, {"clip", "still"}}})}}},
+              {"prince",
+               {{"default", "Walk"},
+                {"states",
+                 json::array({{{"name", "Walk"}, {"clip", "still"}}, {{"name", "Idle"}, {"clip", "still"}}})}}}}}};
+        json objects = json::array(
+            {{{"name", "Main Camera"}, {"tag", "MainCamera"}, {"components", json::array({{{"type", "Camera"}}})}},
+             {{"name", "UI Root"},
+              {"children", json::array({Animated("TitleEn", "title"), Animated("TitleCn", "title", false),
+                                        Animated("Prince", "prince"), Animated("Play", "title")})}},
+             {{"name", "Title"},
+              {"components", json::array({{{"type", "MS_Title"},
+                                           {"m_TitleEn", "/UI Root/TitleEn"},
+                                           {"m_TitleCn", "/UI Root/TitleCn"},
+                                           {"m_Prince", "/UI Root/Prince"},
+                                           {"m_Play", "/UI Root/Play"}}})}}});
         WriteBuiltInScene("title", objects, sections);
         WriteSceneBundle("select", json::array({{{"name", "Map"}}}));
         Boot();

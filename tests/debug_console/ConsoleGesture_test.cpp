@@ -42,12 +42,9 @@ TEST(ConsoleGesture, WhatAChildDoesAtPlayDoesNotFireIt) {
     std::vector<Finger> lifted = Down(3, 10.0);
     lifted[1].phase = TouchPhase::Ended;
     const Case cases[] = {
-        {"one finger", Down(1, 10.0)},
-        {"two fingers", Down(2, 10.0)},
-        {"four fingers", Down(4, 10.0)},
-        {"three fingers dragging", Down(3, 10.0, {0, 60})},
-        {"the third finger came late", late},
-        {"one of three just lifted", lifted},
+        {"one finger", Down(1, 10.0)},        {"two fingers", Down(2, 10.0)},
+        {"four fingers", Down(4, 10.0)},      {"three fingers dragging", Down(3, 10.0, {0, 60})},
+        {"the third finger came late", late}, {"one of three just lifted", lifted},
     };
     for (const Case& c : cases) {
         ConsoleGesture g;

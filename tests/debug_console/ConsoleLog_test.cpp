@@ -13,7 +13,7 @@ TEST(ConsoleLog, ARepeatOfThePreviousLineOnlyCountsAndKeepsItsFirstTime) {
     log.Add(LogLevel::Warning, "missing sound", 1.0);
     log.Add(LogLevel::Warning, "missing sound", 2.0);
     log.Add(LogLevel::Warning, "missing sound", 3.5);
-    log.Add(LogLevel::Error, "missing sound", 4.0);  // another level is another line
+    log.Add(LogLevel::Error, "missing sound", 4.0);    // another level is another line
     log.Add(LogLevel::Warning, "missing sound", 5.0);  // not next to the first: a new line
     ASSERT_EQ(log.Lines().size(), 3u);
     EXPECT_EQ(log.Lines()[0].count, 3);

@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 class ConsoleSwitchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_Dir = fs::path(PC_BINARY_DIR) / "test-debug-console" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        m_Dir = fs::path(PC_BINARY_DIR) / "test-debug-console" /
+                ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(m_Dir);
         fs::create_directories(m_Dir / "content/build");
         std::ofstream(m_Dir / "content/build/Splash.json") << R"({"objects": [{"name": "Root"}]})";

@@ -22,13 +22,22 @@ TEST(ConsoleText, CharactersThatMoveOrHideTextShowAsEscapesAndOtherUnicodeStays)
         {"a zero byte", std::string("a\0b", 3), "a\\x00b"},
         {"Chinese", "找不到场景 城堡", "找不到场景 城堡"},
         {"accents and emoji", "Café 👑", "Café 👑"},
-        {"a byte that is not UTF-8", "a\xff" "b", "a\\xFFb"},
+        {"a byte that is not UTF-8",
+         "a\xff"
+         "b",
+         "a\\xFFb"},
         {"a sequence cut short", "a\xe6\x89", "a\\xE6\\x89"},
         {"an overlong slash", "\xc0\xaf", "\\xC0\\xAF"},
         {"a surrogate", "\xed\xa0\x80", "\\xED\\xA0\\x80"},
         {"a C1 control", "\xc2\x85next", "\\u{0085}next"},
-        {"a right-to-left override", "abc\xe2\x80\xae" "fed", "abc\\u{202E}fed"},
-        {"a line separator", "a\xe2\x80\xa8" "b", "a\\u{2028}b"},
+        {"a right-to-left override",
+         "abc\xe2\x80\xae"
+         "fed",
+         "abc\\u{202E}fed"},
+        {"a line separator",
+         "a\xe2\x80\xa8"
+         "b",
+         "a\\u{2028}b"},
         {"a byte-order mark", "\xef\xbb\xbfok", "\\u{FEFF}ok"},
     };
     for (const EscapeCase& c : cases) EXPECT_EQ(ConsoleText::Displayable(c.in, 1000), c.out) << c.what;

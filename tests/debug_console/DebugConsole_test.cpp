@@ -204,7 +204,8 @@ TEST_F(DebugConsoleTest, NoDrawnLineReachesPastThePanelAtEitherScreenSize) {
     DebugConsole& c = Installed();
     ConsoleLog::Get().Listen();
     Log::Error(std::string(5000, 'w') + "\n\n\n" + std::string(3000, ' ') + "长长的中文日志行");
-    for (int i = 0; i < 40; ++i) Log::Warning("a warning that is long enough to wrap when the screen is narrow " + std::to_string(i));
+    for (int i = 0; i < 40; ++i)
+        Log::Warning("a warning that is long enough to wrap when the screen is narrow " + std::to_string(i));
     Press(Key::F1);
     for (auto [w, h] : {std::pair{1024, 768}, std::pair{2340, 1080}, std::pair{480, 320}}) {
         ASSERT_TRUE(Renderer::Get().InitHeadless(w, h));
@@ -235,7 +236,8 @@ TEST_F(DebugConsoleTest, OpenThroughALongRunOfNewLinesItsMemoryStaysFlat) {
     int n = 0;
     const auto play = [&](int frames) {
         for (int f = 0; f < frames; ++f) {
-            for (int i = 0; i < 150; ++i, ++n) Log::Warning("line " + std::to_string(n) + ": 找不到 sound " + std::to_string(n % 97));
+            for (int i = 0; i < 150; ++i, ++n)
+                Log::Warning("line " + std::to_string(n) + ": 找不到 sound " + std::to_string(n % 97));
             Frames(1);
             m_Log.clear();  // the fixture's own copy of the log must not grow either
         }

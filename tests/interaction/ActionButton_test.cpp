@@ -9,12 +9,12 @@
 #include "interaction/Prince.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/TweenScale.h"
 #include "platform/scene/ClassRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/TweenScale.h"
 
 namespace pc {
 
@@ -118,8 +118,7 @@ TEST_F(ActionButtonTest, TapRoadWalksThePrinceToThePropAndStartsTheActionInOrder
     EXPECT_TRUE(ProbeProp::s_Log.empty()) << "nothing starts before he arrives";
 
     ASSERT_TRUE(RunUntil([&] { return prince->m_State == PrinceState::Action; }, 2.0));
-    EXPECT_EQ(ProbeProp::s_Log,
-              (std::vector<std::string>{"ActionBegin:" + shown, "OnAction:" + shown + ":" + shown}));
+    EXPECT_EQ(ProbeProp::s_Log, (std::vector<std::string>{"ActionBegin:" + shown, "OnAction:" + shown + ":" + shown}));
     EXPECT_FLOAT_EQ(prince->Owner().Position().x, prop->Position().x);
     EXPECT_FLOAT_EQ(prince->Owner().Position().y, prop->Position().y);
 
@@ -279,7 +278,8 @@ TEST_F(ActionButtonTest, PulseRunsFromSixTenthsToFullPingPongOneSecondALeg) {
 
 TEST_F(ActionButtonTest, BedroomHotSpotChangesOutfitBeforeWalkingAndResetsTheWardrobeDoors) {
     json bed = PropObject("Bed", 1, "Sleep");
-    json wardrobe = {{"name", "Wardrobe"}, {"position", {8, -2}}, {"components", json::array({{{"type", "FakeWardrobe"}}})}};
+    json wardrobe = {
+        {"name", "Wardrobe"}, {"position", {8, -2}}, {"components", json::array({{{"type", "FakeWardrobe"}}})}};
     ASSERT_TRUE(OpenRoom(0, json::array({bed, wardrobe}), "FakeBedPrince"));
     ListenToActions();
     auto* prince = GameObject::FindObjectOfType<FakeBedPrince>();
@@ -298,7 +298,8 @@ TEST_F(ActionButtonTest, BedroomHotSpotChangesOutfitBeforeWalkingAndResetsTheWar
 }
 
 TEST_F(ActionButtonTest, WardrobeSendsADressedPrinceToItsStandingPoint) {
-    json wardrobe = PropObject("Wardrobe", 1, "Cloth", json::array({{{"type", "FakeWardrobe"}, {"m_OutPos", "/Wardrobe/Out"}}}));
+    json wardrobe =
+        PropObject("Wardrobe", 1, "Cloth", json::array({{{"type", "FakeWardrobe"}, {"m_OutPos", "/Wardrobe/Out"}}}));
     wardrobe["children"].push_back({{"name", "Out"}, {"position", {1.5, 0}}});
     ASSERT_TRUE(OpenRoom(0, json::array({wardrobe}), "FakeBedPrince"));
     auto* prince = GameObject::FindObjectOfType<FakeBedPrince>();

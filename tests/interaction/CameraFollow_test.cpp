@@ -1,5 +1,5 @@
-#include <ostream>
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "InteractionFixture.h"
 #include "interaction/CameraFollow.h"
@@ -55,8 +55,8 @@ TEST_P(CameraLimitTest, XLimitsAreCorrectedForTheScreensShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CameraLimitTest,
-                         ::testing::Values(LimitCase{1024, 768, 0.0f},     // the design shape
-                                           LimitCase{2048, 1024, 2.0f},    // 0.6 x (2 - 4/3) x 5
+                         ::testing::Values(LimitCase{1024, 768, 0.0f},      // the design shape
+                                           LimitCase{2048, 1024, 2.0f},     // 0.6 x (2 - 4/3) x 5
                                            LimitCase{1024, 1024, -1.0f}));  // narrower: the range widens
 
 TEST_F(CameraFollowTest, WithoutLimitsTheCameraFollowsAnywhereOnceASecondHasPassed) {

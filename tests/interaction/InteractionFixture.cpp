@@ -60,7 +60,8 @@ void InteractionFixture::SetUp() {
     for (const char* a : {"fx/prince", "fx/icon", "fx/prop", "fx/door", "fx/food", "fx/box", "fx/boxopen", "ui/button"})
         MakeArt(a, 50, 50);
     // Out of order on purpose: the frame list sorts them.
-    for (const char* f : {"blink_03", "blink_01", "blink_05", "blink_02", "blink_04"}) MakeArt(std::string("frames/") + f, 20, 20);
+    for (const char* f : {"blink_03", "blink_01", "blink_05", "blink_02", "blink_04"})
+        MakeArt(std::string("frames/") + f, 20, 20);
 }
 
 void InteractionFixture::TearDown() {
@@ -119,27 +120,27 @@ json InteractionFixture::PrinceObject(float x, const std::string& type) {
                                         {{"type", "BoxCollider2D"}, {"size", {1, 2}}},
                                         {{"type", "Animator"}, {"controller", "prince"}},
                                         {{"type", type}}})},
-            {"children", json::array({{{"name", "Reach"},
-                                       {"tag", "Action Range"},
-                                       {"position", {0, 0.5}},
-                                       {"components", json::array({{{"type", "BoxCollider2D"},
-                                                                    {"isTrigger", true},
-                                                                    {"size", {3, 3}}}})}}})}};
+            {"children",
+             json::array({{{"name", "Reach"},
+                           {"tag", "Action Range"},
+                           {"position", {0, 0.5}},
+                           {"components",
+                            json::array({{{"type", "BoxCollider2D"}, {"isTrigger", true}, {"size", {3, 3}}}})}}})}};
 }
 
 json InteractionFixture::PropObject(const std::string& name, float x, const std::string& action, json extraComponents) {
     json components = json::array({{{"type", "SpriteRenderer"}, {"sprite", "fx/prop"}}, {{"type", "ProbeProp"}}});
     for (auto& c : extraComponents) components.push_back(c);
-    json button = {{"name", "Button"},
-                   {"tag", "Prop"},
-                   {"position", {0, 1.3}},
-                   {"components", json::array({{{"type", "SpriteRenderer"},
-                                                {"sprite", "fx/icon"},
-                                                {"sortingOrder", 50},
-                                                {"color", {1, 1, 1, 0}}},
-                                               {{"type", "TweenScale"}},
-                                               {{"type", "BoxCollider2D"}, {"isTrigger", true}, {"size", {0.8, 0.8}}},
-                                               {{"type", "ActionButton"}, {"m_ActionType", action}}})}};
+    json button = {
+        {"name", "Button"},
+        {"tag", "Prop"},
+        {"position", {0, 1.3}},
+        {"components",
+         json::array(
+             {{{"type", "SpriteRenderer"}, {"sprite", "fx/icon"}, {"sortingOrder", 50}, {"color", {1, 1, 1, 0}}},
+              {{"type", "TweenScale"}},
+              {{"type", "BoxCollider2D"}, {"isTrigger", true}, {"size", {0.8, 0.8}}},
+              {{"type", "ActionButton"}, {"m_ActionType", action}}})}};
     return {{"name", name}, {"position", {x, -2}}, {"components", components}, {"children", json::array({button})}};
 }
 

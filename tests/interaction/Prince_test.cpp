@@ -194,9 +194,9 @@ class RetinueTest : public InteractionFixture {};
 
 TEST_F(RetinueTest, AnAttendantAppearsTwoToFiveSecondsAfterThePrinceComesBy) {
     json controllers = PrinceControllers();
-    controllers["attendant"] = {{"default", "Idle"},
-                                {"states", json::array({{{"name", "Idle"}, {"clip", "idle"}},
-                                                        {{"name", "Appear"}, {"clip", "exit"}}})}};
+    controllers["attendant"] = {
+        {"default", "Idle"},
+        {"states", json::array({{{"name", "Idle"}, {"clip", "idle"}}, {{"name", "Appear"}, {"clip", "exit"}}})}};
     json attendant = {{"name", "Maid"},
                       {"position", {4, -2}},
                       {"components", json::array({{{"type", "Animator"}, {"controller", "attendant"}},

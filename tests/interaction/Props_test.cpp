@@ -148,9 +148,10 @@ class ClickAnimTest : public InteractionFixture {
 protected:
     void SetUp() override {
         InteractionFixture::SetUp();
-        WriteTemplateBundle("boxopen", {{"name", "BoxOpenAnim"},
-                                        {"position", {0, 0.2}},
-                                        {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "fx/boxopen"}}})}});
+        WriteTemplateBundle("boxopen",
+                            {{"name", "BoxOpenAnim"},
+                             {"position", {0, 0.2}},
+                             {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "fx/boxopen"}}})}});
     }
     int Instances(GameObject* parent) {
         int n = 0;
@@ -202,24 +203,28 @@ TEST_F(ClickAnimTest, AClickIsIgnoredWhileAnotherScriptHidesThePicture) {
 }
 
 TEST(ClickAnimSounds, ThePropsNameChoosesTheSound) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"SmallBox", "small_box_open"}, {"HuaPing", "vase_tap"}, {"DunPai1", "shield_touch_1"},
-        {"DuanBing1", "axe_1"},         {"DuanBing2", "sword"},  {"DuanBing3", "sword"},
-        {"DunPai2", ""},                {"Box", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"SmallBox", "small_box_open"},
+                                                         {"HuaPing", "vase_tap"},
+                                                         {"DunPai1", "shield_touch_1"},
+                                                         {"DuanBing1", "axe_1"},
+                                                         {"DuanBing2", "sword"},
+                                                         {"DuanBing3", "sword"},
+                                                         {"DunPai2", ""},
+                                                         {"Box", ""}};
     for (const auto& [prop, sound] : cases) EXPECT_STREQ(ClickAnim::SoundFor(prop), sound) << prop;
 }
 
 TEST_F(ClickAnimTest, ClickAnimStayKeepsItsAnimationUntilThePropLeavesTheView) {
-    json shield = {{"name", "DunPai2"},
-                   {"position", {2, 0}},
-                   {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "fx/prop"}},
-                                               {{"type", "BoxCollider2D"}, {"isTrigger", true}},
-                                               {{"type", "ClickAnimStay"},
-                                                {"m_Origin", "/DunPai2/Still"},
-                                                {"m_AnimName", "BoxOpen"}}})},
-                   {"children", json::array({{{"name", "Still"},
-                                              {"components", json::array({{{"type", "SpriteRenderer"},
-                                                                           {"sprite", "fx/box"}}})}}})}};
+    json shield = {
+        {"name", "DunPai2"},
+        {"position", {2, 0}},
+        {"components",
+         json::array({{{"type", "SpriteRenderer"}, {"sprite", "fx/prop"}},
+                      {{"type", "BoxCollider2D"}, {"isTrigger", true}},
+                      {{"type", "ClickAnimStay"}, {"m_Origin", "/DunPai2/Still"}, {"m_AnimName", "BoxOpen"}}})},
+        {"children",
+         json::array({{{"name", "Still"},
+                       {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "fx/box"}}})}}})}};
     ASSERT_TRUE(OpenRoom(-4, json::array({shield})));
     Frames(2);
     GameObject* prop = GameObject::Find("DunPai2");
@@ -243,11 +248,13 @@ TEST_F(ClickAnimTest, ClickAnimStayKeepsItsAnimationUntilThePropLeavesTheView) {
 json ShieldObject(const std::string& animName) {
     return {{"name", "DunPai2"},
             {"position", {2, 0}},
-            {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "fx/prop"}},
-                                        {{"type", "BoxCollider2D"}, {"isTrigger", true}},
-                                        {{"type", "ClickAnimStay"}, {"m_Origin", "/DunPai2/Still"}, {"m_AnimName", animName}}})},
-            {"children", json::array({{{"name", "Still"},
-                                       {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "fx/box"}}})}}})}};
+            {"components",
+             json::array({{{"type", "SpriteRenderer"}, {"sprite", "fx/prop"}},
+                          {{"type", "BoxCollider2D"}, {"isTrigger", true}},
+                          {{"type", "ClickAnimStay"}, {"m_Origin", "/DunPai2/Still"}, {"m_AnimName", animName}}})},
+            {"children",
+             json::array({{{"name", "Still"},
+                           {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "fx/box"}}})}}})}};
 }
 
 TEST_F(ClickAnimTest, ClickAnimStayTappedTwiceWhileItsTemplateLoadsMakesOneInstance) {

@@ -42,7 +42,8 @@ TEST_F(RelayTest, GetOrAddGivesOneColliderRelayWhoseHandlersAllHearTheTrigger) {
     EXPECT_EQ(Collider2DEvent::GetOrAdd(nullptr), nullptr);
 
     std::vector<std::string> heard;
-    first->TriggerEnter2DEvent.Add([&](GameObject* src, Collider2D& o) { heard.push_back("a-enter:" + src->Name() + ":" + o.Owner().Name()); });
+    first->TriggerEnter2DEvent.Add(
+        [&](GameObject* src, Collider2D& o) { heard.push_back("a-enter:" + src->Name() + ":" + o.Owner().Name()); });
     second->TriggerEnter2DEvent.Add([&](GameObject* src, Collider2D&) { heard.push_back("b-enter:" + src->Name()); });
     second->TriggerExit2DEvent.Add([&](GameObject*, Collider2D& o) { heard.push_back("exit:" + o.Owner().Name()); });
     int stays = 0;
@@ -114,8 +115,10 @@ class DetectionTest : public RelayTest, public ::testing::WithParamInterface<Wid
 TEST_P(DetectionTest, CornerButtonsMoveInwardOnlyAboveTwoToOne) {
     const WideCase c = GetParam();
     ASSERT_TRUE(Renderer::Get().InitHeadless(c.width, c.height));
-    const std::pair<DetectionKind, float> table[] = {
-        {DetectionKind::Home, 50.0f}, {DetectionKind::Ad, -170.0f}, {DetectionKind::AdClose, -432.3f}, {DetectionKind::Rate, -3.5f}};
+    const std::pair<DetectionKind, float> table[] = {{DetectionKind::Home, 50.0f},
+                                                     {DetectionKind::Ad, -170.0f},
+                                                     {DetectionKind::AdClose, -432.3f},
+                                                     {DetectionKind::Rate, -3.5f}};
     for (const auto& [kind, x] : table) {
         GameObject* button = GameObject::Create(EnumToString(kind));
         button->SetLocalPosition({7, 8, 9});

@@ -25,7 +25,7 @@ protected:
         RunnerHooks h;
         h.advanceFrame = [this] { Frames(1); };
         h.touch = [](int finger, RunnerHooks::TouchPhase phase, Vector2 screen) {
-            TouchPhase p = phase == RunnerHooks::TouchPhase::Down ? TouchPhase::Began
+            TouchPhase p = phase == RunnerHooks::TouchPhase::Down   ? TouchPhase::Began
                            : phase == RunnerHooks::TouchPhase::Move ? TouchPhase::Moved
                                                                     : TouchPhase::Ended;
             Input::Get().Inject(finger, p, screen);
@@ -59,8 +59,9 @@ protected:
 };
 
 TEST_P(ScenarioTest, Plays) {
-    WriteTemplateBundle("boxopen", {{"name", "BoxOpenAnim"},
-                                    {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "fx/boxopen"}}})}});
+    WriteTemplateBundle("boxopen",
+                        {{"name", "BoxOpenAnim"},
+                         {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "fx/boxopen"}}})}});
     ASSERT_TRUE(LoadPlayground());
     ScenarioRunner runner(Hooks());
     ASSERT_TRUE(runner.LoadFile(GetParam())) << runner.Message();

@@ -1,5 +1,5 @@
-#include <ostream>
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "InteractionFixture.h"
 #include "interaction/SpriteAnimation.h"
@@ -88,7 +88,9 @@ struct EndCase {
 };
 
 // Readable in the test list instead of the case's raw bytes.
-void PrintTo(const EndCase& c, std::ostream* os) { *os << "last frame type " << int(c.type) << (c.loopOnObject ? ", looping" : ""); }
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << "last frame type " << int(c.type) << (c.loopOnObject ? ", looping" : "");
+}
 
 class SpriteAnimationEndTest : public SpriteAnimationTest, public ::testing::WithParamInterface<EndCase> {};
 
@@ -107,13 +109,12 @@ TEST_P(SpriteAnimationEndTest, AfterTheLastFrame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ends, SpriteAnimationEndTest,
-    ::testing::Values(EndCase{LastFrameType::Null, true, true, false, nullptr},
-                      EndCase{LastFrameType::Null, false, false, false, "blink_05"},
-                      // Empty and FirstFrame play once even when the object asked for a loop.
-                      EndCase{LastFrameType::Empty, true, false, true, nullptr},
-                      EndCase{LastFrameType::FirstFrame, true, false, false, "blink_01"}));
+INSTANTIATE_TEST_SUITE_P(Ends, SpriteAnimationEndTest,
+                         ::testing::Values(EndCase{LastFrameType::Null, true, true, false, nullptr},
+                                           EndCase{LastFrameType::Null, false, false, false, "blink_05"},
+                                           // Empty and FirstFrame play once even when the object asked for a loop.
+                                           EndCase{LastFrameType::Empty, true, false, true, nullptr},
+                                           EndCase{LastFrameType::FirstFrame, true, false, false, "blink_01"}));
 
 TEST_F(SpriteAnimationTest, PlayedBackwardItLoopsLikeForwardPlay) {
     SpriteAnimation* anim = Make([](SpriteAnimation& a) { a.m_AutoPlay = false; });

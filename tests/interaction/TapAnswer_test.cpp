@@ -21,11 +21,12 @@ protected:
     /// A mirrored animal at x (a 1 x 1 picture) and, around it, the corner whose hot-spot (2 x 2,
     /// over the animal) starts the "Dog" action.
     static json Animal(float x) {
-        json dog = {{"name", "Dog"},
-                    {"position", {x, -2}},
-                    {"scale", {-1, 1}},
-                    {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "fx/prop"}, {"sortingOrder", 6}},
-                                                {{"type", "TapAnswer"}}})}};
+        json dog = {
+            {"name", "Dog"},
+            {"position", {x, -2}},
+            {"scale", {-1, 1}},
+            {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "fx/prop"}, {"sortingOrder", 6}},
+                                        {{"type", "TapAnswer"}}})}};
         return dog;
     }
     static json Corner(float x) {

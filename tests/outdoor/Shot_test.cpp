@@ -49,8 +49,8 @@ protected:
     }
 
     void InitShot() {
-        m_Shot->Init(Part("Arrow"), Part("Bow"), Part("Arrow1"),
-                     Part("Arrow2"), Part("Hotspot")->GetComponent<ActionButton>());
+        m_Shot->Init(Part("Arrow"), Part("Bow"), Part("Arrow1"), Part("Arrow2"),
+                     Part("Hotspot")->GetComponent<ActionButton>());
     }
     int Variant() const { return m_Shot->GetComponent<Animator>()->GetInteger("State"); }
 

@@ -28,12 +28,17 @@ protected:
         SettingsStore::Get().Open(m_Root + "/data");
         const std::string p = "/UI Root/Prompt/";
         OpenScene(json::array(
-            {{{"name", "Prompt"}, {"layer", "UI"},
-              {"components", json::array({{{"type", "CenterRate"}, {"_All", p + "All"}, {"_OK", p + "All/OK"},
+            {{{"name", "Prompt"},
+              {"layer", "UI"},
+              {"components", json::array({{{"type", "CenterRate"},
+                                           {"_All", p + "All"},
+                                           {"_OK", p + "All/OK"},
                                            {"_Late", p + "All/Late"},
                                            {"_Platforms", {p + "All/Google", p + "All/Amazon", p + "All/HuaWei"}},
-                                           {"_Chinese", {p + "All/Chinese"}}, {"_ChineseTr", {p + "All/ChineseTr"}},
-                                           {"_English", {p + "All/English"}}, {"_Num", 2}}})},
+                                           {"_Chinese", {p + "All/Chinese"}},
+                                           {"_ChineseTr", {p + "All/ChineseTr"}},
+                                           {"_English", {p + "All/English"}},
+                                           {"_Num", 2}}})},
               {"children", json::array({Ui("All", true,
                                            json::array({Ui("OK"), Ui("Late"), Ui("Google"), Ui("Amazon"), Ui("HuaWei"),
                                                         Ui("Chinese", false), Ui("ChineseTr", false),

@@ -41,20 +41,28 @@ protected:
     }
     void OpenButtons() {
         const std::string p = "/UI Root/Buttons/";
-        OpenScene(json::array({Ui("Buttons",
-                                  json::array({{{"type", "PrivacyButton"}, {"_OK", p + "Privacy"}, {"_Center", p + "Privacy"},
-                                                {"_Chinese", p + "Privacy/Chinese"}, {"_English", p + "Privacy/English"}},
-                                               {{"type", "ContactUs"}, {"_OK", p + "Contact"}, {"_Center", p + "Contact"},
-                                                {"_Button", p + "Contact"}, {"_Chinese", p + "Contact/Chinese"},
-                                                {"_English", p + "Contact/English"}},
-                                               {{"type", "Rate"}, {"OK", p + "Rate"}, {"_Chinese", p + "Rate/Chinese"},
-                                                {"_English", p + "Rate/English"}}}),
-                                  json::array({Ui("Privacy", json::array(),
-                                                  json::array({Ui("Chinese", {}, {}, false), Ui("English", {}, {}, false)})),
-                                               Ui("Contact", json::array(),
-                                                  json::array({Ui("Chinese", {}, {}, false), Ui("English", {}, {}, false)})),
-                                               Ui("Rate", json::array(),
-                                                  json::array({Ui("Chinese"), Ui("English")}))}))}));
+        OpenScene(
+            json::array({Ui("Buttons",
+                            json::array({{{"type", "PrivacyButton"},
+                                          {"_OK", p + "Privacy"},
+                                          {"_Center", p + "Privacy"},
+                                          {"_Chinese", p + "Privacy/Chinese"},
+                                          {"_English", p + "Privacy/English"}},
+                                         {{"type", "ContactUs"},
+                                          {"_OK", p + "Contact"},
+                                          {"_Center", p + "Contact"},
+                                          {"_Button", p + "Contact"},
+                                          {"_Chinese", p + "Contact/Chinese"},
+                                          {"_English", p + "Contact/English"}},
+                                         {{"type", "Rate"},
+                                          {"OK", p + "Rate"},
+                                          {"_Chinese", p + "Rate/Chinese"},
+                                          {"_English", p + "Rate/English"}}}),
+                            json::array({Ui("Privacy", json::array(),
+                                            json::array({Ui("Chinese", {}, {}, false), Ui("English", {}, {}, false)})),
+                                         Ui("Contact", json::array(),
+                                            json::array({Ui("Chinese", {}, {}, false), Ui("English", {}, {}, false)})),
+                                         Ui("Rate", json::array(), json::array({Ui("Chinese"), Ui("English")}))}))}));
         Frames(1);
     }
     static int Count(const std::string& root) {
@@ -73,9 +81,10 @@ TEST_F(ParentButtonsTest, EachButtonOpensOneViewPerReadyPeriodInTheSystemLanguag
         const char* view;
         int framesReady;  // 0.2 s for privacy, 0.5 s for contact, at 60 frames a second
     };
-    for (const Case& c : {Case{"en", "Privacy/English", "privacy_english", 12}, Case{"zh-Hans", "Privacy/Chinese", "privacy_chinese", 12},
-                          Case{"en", "Contact", "contactus_en", 30}, Case{"zh-Hans", "Contact", "contactus_cn", 30},
-                          Case{"zh-Hant", "Privacy/English", "privacy_english", 12}}) {
+    for (const Case& c :
+         {Case{"en", "Privacy/English", "privacy_english", 12},
+          Case{"zh-Hans", "Privacy/Chinese", "privacy_chinese", 12}, Case{"en", "Contact", "contactus_en", 30},
+          Case{"zh-Hans", "Contact", "contactus_cn", 30}, Case{"zh-Hant", "Privacy/English", "privacy_english", 12}}) {
         SCOPED_TRACE(std::string(c.lang) + " " + c.view);
         AppFacts::SetLanguageOverride(c.lang);
         OpenButtons();

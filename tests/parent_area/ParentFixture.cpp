@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/App.h"
+#include "parent_area/NumLockView.h"
 #include "platform/scene/GameObject.h"
-#include "platform/services/SettingsStore.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/SettingsStore.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/ui/UIEventListener.h"
-#include "parent_area/NumLockView.h"
 
 namespace pc::test {
 using nlohmann::json;
@@ -33,47 +33,66 @@ void ParentFixture::SetUp() {
         return json{{"name", name}, {"layer", "UI"}, {"components", json::array({{{"type", "UILabel"}}})}};
     };
     auto button = [&](const std::string& name) {
-        return json{{"name", name}, {"layer", "UI"},
+        return json{{"name", name},
+                    {"layer", "UI"},
                     {"components", json::array({{{"type", "UICollider"}, {"size", {150, 150}}}})},
                     {"children", json::array({label("Num")})}};
     };
     const std::string v = "/NumLockView/Panel/";
-    WriteView("Lock/NumLockView",
-              {{"name", "NumLockView"}, {"layer", "UI"},
-               {"components",
-                json::array({{{"type", "NumLockView"}, {"_Close", v + "Close"}, {"_AddNum1", v + "A"},
-                              {"_AddNum2", v + "B"}, {"_QuePos", v + "Slot"}, {"_HiEn", v + "HiEn"},
-                              {"_HiCn", v + "HiCn"},
-                              {"_Anses", {v + "Ans0", v + "Ans1", v + "Ans2"}},
-                              {"_AnsNums", {v + "Ans0/Num", v + "Ans1/Num", v + "Ans2/Num"}}}})},
-               {"children",
-                json::array({{{"name", "Panel"}, {"layer", "UI"},
-                              {"components", json::array({{{"type", "Animator"}, {"controller", "gate"}}})},
-                              {"children",
-                               json::array({label("A"), label("B"),
-                                            {{"name", "Slot"}, {"layer", "UI"}, {"position", {190, 40, 0}}},
-                                            {{"name", "HiEn"}, {"active", false}}, {{"name", "HiCn"}, {"active", false}},
-                                            button("Ans0"), button("Ans1"), button("Ans2"),
-                                            {{"name", "Close"}, {"layer", "UI"},
-                                             {"components", json::array({{{"type", "UICollider"}}})}}})}}})}});
+    WriteView(
+        "Lock/NumLockView",
+        {{"name", "NumLockView"},
+         {"layer", "UI"},
+         {"components", json::array({{{"type", "NumLockView"},
+                                      {"_Close", v + "Close"},
+                                      {"_AddNum1", v + "A"},
+                                      {"_AddNum2", v + "B"},
+                                      {"_QuePos", v + "Slot"},
+                                      {"_HiEn", v + "HiEn"},
+                                      {"_HiCn", v + "HiCn"},
+                                      {"_Anses", {v + "Ans0", v + "Ans1", v + "Ans2"}},
+                                      {"_AnsNums", {v + "Ans0/Num", v + "Ans1/Num", v + "Ans2/Num"}}}})},
+         {"children",
+          json::array({{{"name", "Panel"},
+                        {"layer", "UI"},
+                        {"components", json::array({{{"type", "Animator"}, {"controller", "gate"}}})},
+                        {"children", json::array({label("A"),
+                                                  label("B"),
+                                                  {{"name", "Slot"}, {"layer", "UI"}, {"position", {190, 40, 0}}},
+                                                  {{"name", "HiEn"}, {"active", false}},
+                                                  {{"name", "HiCn"}, {"active", false}},
+                                                  button("Ans0"),
+                                                  button("Ans1"),
+                                                  button("Ans2"),
+                                                  {{"name", "Close"},
+                                                   {"layer", "UI"},
+                                                   {"components", json::array({{{"type", "UICollider"}}})}}})}}})}});
 }
 
 void ParentFixture::WriteView(const std::string& path, const json& object) {
     json doc = {{"object", object}};
     if (path == "Lock/NumLockView")
-        doc["clips"] = {{"gate_idle", {{"length", 0.1}, {"curves", json::array({{{"property", "position.x"}, {"keys", {{0, 0}}}}})}}},
-                        {"gate_shake", {{"length", 0.4}, {"curves", json::array({{{"property", "position.x"}, {"keys", {{0, 0}, {0.2, 20}, {0.4, 0}}}}})}}}};
+        doc["clips"] = {
+            {"gate_idle",
+             {{"length", 0.1}, {"curves", json::array({{{"property", "position.x"}, {"keys", {{0, 0}}}}})}}},
+            {"gate_shake",
+             {{"length", 0.4},
+              {"curves", json::array({{{"property", "position.x"}, {"keys", {{0, 0}, {0.2, 20}, {0.4, 0}}}}})}}}};
     if (path == "Lock/NumLockView")
-        doc["controllers"] = {{"gate", {{"default", "Idle"},
-                                        {"states", json::array({{{"name", "Idle"}, {"clip", "gate_idle"}},
-                                                                {{"name", "Shake"}, {"clip", "gate_shake"}, {"loop", false}}})}}}};
+        doc["controllers"] = {
+            {"gate",
+             {{"default", "Idle"},
+              {"states", json::array({{{"name", "Idle"}, {"clip", "gate_idle"}},
+                                      {{"name", "Shake"}, {"clip", "gate_shake"}, {"loop", false}}})}}}};
     WriteFile("resources/" + path + ".json", doc.dump());
 }
 
 void ParentFixture::OpenScene(const json& uiChildren) {
-    WriteBuiltInScene("Parents", json::array({{{"name", "UI Root"}, {"layer", "UI"},
-                                               {"components", json::array({{{"type", "UIRoot"}, {"manualHeight", 768}}})},
-                                               {"children", uiChildren}}}));
+    WriteBuiltInScene("Parents",
+                      json::array({{{"name", "UI Root"},
+                                    {"layer", "UI"},
+                                    {"components", json::array({{{"type", "UIRoot"}, {"manualHeight", 768}}})},
+                                    {"children", uiChildren}}}));
     App::Instance();
     SceneManager::Get().LoadSceneNow("Parents");
 }

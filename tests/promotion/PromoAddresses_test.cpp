@@ -35,8 +35,8 @@ TEST(PromoAddressesTest, EachEditionFamilyHasItsMirrorAndTheOverrideReplacesThem
     }
     // Only the Google mirror is secure.
     EXPECT_EQ(std::string(PC_PROMO_MIRROR_GOOGLE).rfind("https://", 0), 0u);
-    for (const char* plain : {PC_PROMO_MIRROR_AMAZON, PC_PROMO_MIRROR_HUAWEI, PC_PROMO_MIRROR_APPLE_CN,
-                              PC_PROMO_MIRROR_APPLE})
+    for (const char* plain :
+         {PC_PROMO_MIRROR_AMAZON, PC_PROMO_MIRROR_HUAWEI, PC_PROMO_MIRROR_APPLE_CN, PC_PROMO_MIRROR_APPLE})
         EXPECT_EQ(std::string(plain).rfind("http://", 0), 0u);
     EXPECT_NE(PromoServers::DefaultWallBase().find("/AD/"), std::string::npos);
 }

@@ -61,7 +61,8 @@ protected:
             std::string half = m_Body.substr(0, m_Body.size() / 2);
             res.set_content_provider(m_Body.size(), "application/json",
                                      [half](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                         if (offset < half.size()) sink.write(half.data() + offset, half.size() - offset);
+                                         if (offset < half.size())
+                                             sink.write(half.data() + offset, half.size() - offset);
                                          return offset < half.size();
                                      });
             return;
@@ -109,7 +110,8 @@ TEST_F(PromoFeedDownloadTest, AFeedThatFailsOrIsCutOrMalformedKeepsThePreviousOn
         {Mode::Body, R"({"Type": 0, "PosterList": "1"})"},
         {Mode::Body, "<html>gateway error</html>"},
         // Over the feed cap: well-formed, but far larger than any real feed.
-        {Mode::Body, R"({"Type": 0, "PosterList": [9], "x": ")" + std::string(PromoDownload::kMaxFeedBytes, 'a') + "\"}"},
+        {Mode::Body,
+         R"({"Type": 0, "PosterList": [9], "x": ")" + std::string(PromoDownload::kMaxFeedBytes, 'a') + "\"}"},
     };
     for (const auto& c : cases) {
         m_Mode = c.mode;

@@ -1,9 +1,9 @@
 // The sample feeds and the corpora served by the local promotion server (tools/promo_server), read
 // the way the button and the panel read them.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -48,8 +48,8 @@ std::string ReadAll(const fs::path& p) {
 class PromoServerProcess {
 public:
     explicit PromoServerProcess(std::vector<std::string> args) {
-        m_Log = fs::temp_directory_path() / ("pc-promo-server-" + std::to_string(::getpid()) + "-" +
-                                             std::to_string(s_Count++) + ".log");
+        m_Log = fs::temp_directory_path() /
+                ("pc-promo-server-" + std::to_string(::getpid()) + "-" + std::to_string(s_Count++) + ".log");
         std::vector<std::string> argv{std::string(PC_BINARY_DIR) + "/tools/promo_server/princecastle-promo-server"};
         argv.insert(argv.end(), args.begin(), args.end());
         std::vector<char*> raw;
@@ -110,9 +110,7 @@ protected:
         EXPECT_TRUE(test::PollUntilDone(m_Downloader, {r}));
         return r;
     }
-    int Wall(const std::string& url) {
-        return AdWallFeed::Get().Apply(*Fetch(url), ExportType::GoogleFree, kOwn);
-    }
+    int Wall(const std::string& url) { return AdWallFeed::Get().Apply(*Fetch(url), ExportType::GoogleFree, kOwn); }
 
     Downloader m_Downloader;
     const std::string m_Content = std::string(PC_SOURCE_DIR) + "/content/promo";
@@ -150,8 +148,8 @@ TEST_F(PromoServerTest, SampleTopFeedsShowThreeUnitsOrNothing) {
         std::size_t units;
     };
     // Per-app lists of four ids: MaxNum 3 shows three; MaxNum 4 gives four units, so no panel.
-    for (const Case& c : {Case{"top_perapp_max3.json", 3}, Case{"top_perapp_max4.json", 4},
-                          Case{"top_general_smart.json", 3}}) {
+    for (const Case& c :
+         {Case{"top_perapp_max3.json", 3}, Case{"top_perapp_max4.json", 4}, Case{"top_general_smart.json", 3}}) {
         auto r = AdPanelFeed::Apply(*Fetch(server.Root() + "feeds/" + c.feed), ExportType::GoogleFree, kOwn);
         EXPECT_TRUE(r.parsed) << c.feed;
         EXPECT_EQ(r.units.size(), c.units) << c.feed;
@@ -164,8 +162,7 @@ TEST_F(PromoServerTest, AFailingPictureIsRequestedFourTimes) {
     ASSERT_FALSE(server.Root().empty());
     std::string url = PromoUrls::Picture(server.Root() + "ad2/", "icon_21", ".png");
     PictureRetry retry;
-    while (!Fetch(url, true)->Ok() && retry.Failed()) {
-    }
+    while (!Fetch(url, true)->Ok() && retry.Failed()) {}
     EXPECT_EQ(server.Count("500 /ad2/Texture/icon_21.png"), 4);
     EXPECT_TRUE(Fetch(PromoUrls::Picture(server.Root() + "ad2/", "icon_22", ".png"), true)->Ok());
 }
@@ -238,9 +235,17 @@ protected:
     }
     int Run(const nlohmann::json& script, std::vector<std::string> extra) {
         std::ofstream(m_Dir / "script.json") << script.dump();
-        std::vector<std::string> args{"--headless", "--script", (m_Dir / "script.json").string(), "--content",
-                                      std::string(PC_CONTENT_DIR), "--data", (m_Dir / "data").string(),
-                                      "--start", "title", "--seed", "4"};
+        std::vector<std::string> args{"--headless",
+                                      "--script",
+                                      (m_Dir / "script.json").string(),
+                                      "--content",
+                                      std::string(PC_CONTENT_DIR),
+                                      "--data",
+                                      (m_Dir / "data").string(),
+                                      "--start",
+                                      "title",
+                                      "--seed",
+                                      "4"};
         args.insert(args.end(), extra.begin(), extra.end());
         return test::ChildProcess::Run(test::ChildProcess::GameExecutable(), args, m_Dir / "out.txt");
     }

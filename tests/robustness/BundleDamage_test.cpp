@@ -56,7 +56,8 @@ const Damage kDamages[] = {
      }},
     {"the names garbled", "stable", false,
      [](std::string s) {
-         for (std::size_t at = s.find("\"name\""); at != std::string::npos; at = s.find("\"name\"", at + 1)) s[at + 2] = 'x';
+         for (std::size_t at = s.find("\"name\""); at != std::string::npos; at = s.find("\"name\"", at + 1))
+             s[at + 2] = 'x';
          return s;
      }},
 };
@@ -74,7 +75,8 @@ protected:
         const fs::path cooked = PC_CONTENT_DIR;
         fs::create_directories(m_Dir / "content/streaming");
         for (const auto& e : fs::directory_iterator(cooked))
-            if (e.path().filename() != "streaming") fs::create_directory_symlink(e.path(), m_Dir / "content" / e.path().filename());
+            if (e.path().filename() != "streaming")
+                fs::create_directory_symlink(e.path(), m_Dir / "content" / e.path().filename());
         for (const auto& e : fs::directory_iterator(cooked / "streaming"))
             fs::copy_file(e.path(), m_Dir / "content/streaming" / e.path().filename());
     }
@@ -90,30 +92,56 @@ TEST_P(BundleDamage, EndsTheLoadAndTheGameCarriesOn) {
     ASSERT_NE(damaged, whole);
     WriteFile(bundle, damaged);
 
-    const std::string idle = R"({"field": {"object": "@MgrLoading", "component": "MgrLoading", "name": "m_IsLoading"}, "equals": false})";
-    const std::string ended = d.cut ? R"({"all": [{"scene": "title"}, {"log": "back to \"title\""}, {"log": ")" + std::string(d.bundle) + R"(.unity3d"}]})"
+    const std::string idle =
+        R"({"field": {"object": "@MgrLoading", "component": "MgrLoading", "name": "m_IsLoading"}, "equals": false})";
+    const std::string ended = d.cut ? R"({"all": [{"scene": "title"}, {"log": "back to \"title\""}, {"log": ")" +
+                                          std::string(d.bundle) + R"(.unity3d"}]})"
                                     : R"({"any": [{"scene": ")" + std::string(d.bundle) + R"("}, {"log": ")" +
                                           std::string(d.bundle) + R"(.unity3d"}]})";
-    const std::string script = "[\n"
-                               R"({"until": {"scene": "title"}, "timeout": 30},)" "\n"
-                               R"({"until": )" + idle + R"(, "timeout": 10},)" "\n"
-                               R"({"send": {"object": "@MgrLoading", "message": "LoadScene", "arg": ")" + d.bundle + R"("}},)" "\n"
-                               R"({"wait": 0.1},)" "\n"
-                               R"({"until": )" + idle + R"(, "timeout": 20},)" "\n"
-                               R"({"expect": )" + ended + "},\n"
-                               R"({"wait": 2},)" "\n"
-                               R"({"until": {"all": [{"not": {"scene": "Loading"}}, )" + idle + R"(]}, "timeout": 20},)" "\n"
-                               R"({"send": {"object": "@MgrLoading", "message": "LoadScene", "arg": "title"}},)" "\n"
-                               R"({"wait": 0.1},)" "\n"
-                               R"({"until": {"all": [{"scene": "title"}, )" + idle + R"(]}, "timeout": 20})" "\n"
-                               "]\n";
+    const std::string script =
+        "[\n"
+        R"({"until": {"scene": "title"}, "timeout": 30},)"
+        "\n"
+        R"({"until": )" +
+        idle +
+        R"(, "timeout": 10},)"
+        "\n"
+        R"({"send": {"object": "@MgrLoading", "message": "LoadScene", "arg": ")" +
+        d.bundle +
+        R"("}},)"
+        "\n"
+        R"({"wait": 0.1},)"
+        "\n"
+        R"({"until": )" +
+        idle +
+        R"(, "timeout": 20},)"
+        "\n"
+        R"({"expect": )" +
+        ended +
+        "},\n"
+        R"({"wait": 2},)"
+        "\n"
+        R"({"until": {"all": [{"not": {"scene": "Loading"}}, )" +
+        idle +
+        R"(]}, "timeout": 20},)"
+        "\n"
+        R"({"send": {"object": "@MgrLoading", "message": "LoadScene", "arg": "title"}},)"
+        "\n"
+        R"({"wait": 0.1},)"
+        "\n"
+        R"({"until": {"all": [{"scene": "title"}, )" +
+        idle +
+        R"(]}, "timeout": 20})"
+        "\n"
+        "]\n";
     WriteFile(m_Dir / "script.json", script);
 
     const fs::path output = m_Dir / "output.txt";
-    int rc = ChildProcess::Run(ChildProcess::GameExecutable(),
-                               {"--headless", "--script", (m_Dir / "script.json").string(), "--content", (m_Dir / "content").string(),
-                                "--data", (m_Dir / "data").string(), "--trace", (m_Dir / "trace.jsonl").string()},
-                               output);
+    int rc = ChildProcess::Run(
+        ChildProcess::GameExecutable(),
+        {"--headless", "--script", (m_Dir / "script.json").string(), "--content", (m_Dir / "content").string(),
+         "--data", (m_Dir / "data").string(), "--trace", (m_Dir / "trace.jsonl").string()},
+        output);
     EXPECT_EQ(rc, 0) << ReadFile(output);
 }
 

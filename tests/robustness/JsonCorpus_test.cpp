@@ -109,7 +109,8 @@ TEST_F(JsonCorpusTest, AResourceDocumentOfAnyCorpusTextIsRefusedByNameOrMade) {
             } else {
                 bool named = false;
                 for (std::size_t i = logged; i < m_Log.size(); ++i)
-                    named = named || (m_Log[i].first == LogLevel::Error && m_Log[i].second.find(stem) != std::string::npos);
+                    named =
+                        named || (m_Log[i].first == LogLevel::Error && m_Log[i].second.find(stem) != std::string::npos);
                 EXPECT_TRUE(named) << path << ": refused without an error naming the file";
             }
             if (f.name[0] == 'n' && path == "Corpus/" + stem) {

@@ -127,11 +127,10 @@ struct Facing {
 };
 
 TEST_F(ArmouryTest, ThePrinceFacesEachItemAndReachesUpForTheFirstTwoHelmets) {
-    const Facing cases[] = {{ActionType::DunPai, 1, nullptr}, {ActionType::FuTou, 1, nullptr},
-                            {ActionType::Jian, 1, nullptr},   {ActionType::Shoes2, 1, nullptr},
-                            {ActionType::Head3, 1, nullptr},  {ActionType::Shoes1, -1, nullptr},
-                            {ActionType::Shoes3, -1, nullptr}, {ActionType::Head1, 1, "Up1"},
-                            {ActionType::Head2, 1, "Up2"}};
+    const Facing cases[] = {
+        {ActionType::DunPai, 1, nullptr},  {ActionType::FuTou, 1, nullptr}, {ActionType::Jian, 1, nullptr},
+        {ActionType::Shoes2, 1, nullptr},  {ActionType::Head3, 1, nullptr}, {ActionType::Shoes1, -1, nullptr},
+        {ActionType::Shoes3, -1, nullptr}, {ActionType::Head1, 1, "Up1"},   {ActionType::Head2, 1, "Up2"}};
     for (const Facing& c : cases) {
         for (float before : {1.0f, -1.0f}) {
             SCOPED_TRACE(std::string(EnumToString(c.action)) + (before > 0 ? " from right" : " from left"));
@@ -172,8 +171,9 @@ TEST_F(ArmouryTest, TheShieldIsHeldForItsTimeAndHungBackWithTheHotSpotRearmed) {
 }
 
 TEST_F(ArmouryTest, TheHelmetLeavesThePrinceVisibleInActionWithDownSetUntilHisClipEnds) {
-    auto* helmet = SpawnProp<Head>("Head", {{"m_Head", "/Prop/Helmet"}, {"m_AnimName", "Head1"}, {"m_AnimTime", 2.4}, {"m_Delay1", 0.6}},
-                                   json::parse(R"([{"name": "Helmet", "position": [1, 3]}])"));
+    auto* helmet = SpawnProp<Head>(
+        "Head", {{"m_Head", "/Prop/Helmet"}, {"m_AnimName", "Head1"}, {"m_AnimTime", 2.4}, {"m_Delay1", 0.6}},
+        json::parse(R"([{"name": "Helmet", "position": [1, 3]}])"));
     m_Animator->SetBool(names::param::Down, true);
     helmet->ActionBegin();
     EXPECT_FALSE(m_Animator->GetBool(names::param::Down)) << "cleared at once";
@@ -199,8 +199,10 @@ TEST_F(ArmouryTest, TheHelmetLeavesThePrinceVisibleInActionWithDownSetUntilHisCl
 // ---------------------------------------------------------------- items left elsewhere
 
 TEST_F(ArmouryTest, TheAxeGoesFromItsStandAfterItsDelayAndComesBackFadingOnceTheLeftAxeIsOutOfView) {
-    auto* axe = SpawnProp<FuTou>("FuTou", {{"m_FuTou1", "/Prop/Axe"}, {"m_FuTou2", "/Prop/AxeLeft"}, {"m_AnimName", "FuTou"}, {"m_AnimTime", 3.0}},
-                                 json::parse(R"([{"name": "Axe", "position": [1, 0]}, {"name": "AxeLeft", "position": [4, 0]}])"));
+    auto* axe = SpawnProp<FuTou>(
+        "FuTou",
+        {{"m_FuTou1", "/Prop/Axe"}, {"m_FuTou2", "/Prop/AxeLeft"}, {"m_AnimName", "FuTou"}, {"m_AnimTime", 3.0}},
+        json::parse(R"([{"name": "Axe", "position": [1, 0]}, {"name": "AxeLeft", "position": [4, 0]}])"));
     EXPECT_FLOAT_EQ(axe->m_Delay, 0.6f);
     EXPECT_TRUE(Child("Axe")->ActiveSelf());
     EXPECT_FALSE(Child("AxeLeft")->ActiveSelf());
@@ -232,16 +234,21 @@ TEST_F(ArmouryTest, TheAxeGoesFromItsStandAfterItsDelayAndComesBackFadingOnceThe
 
 struct SwordCase {
     const char* what;
-    float firstLook;   // the camera moves here first (one of the two is still seen)
+    float firstLook;  // the camera moves here first (one of the two is still seen)
     bool rearmedThen;
 };
 
 TEST_F(ArmouryTest, TheSwordComesBackOnlyWhenBothTheSwordAndTheRackAreOutOfView) {
     // Rack at x = 1, the sword left at x = 16: looking at x = 23 sees only the sword, at x = -6
     // only the rack.
-    auto* sword = SpawnProp<Jian>("Jian", {{"m_WuQiJia", "/Prop/Rack"}, {"m_Jian1", "/Prop/Sword"}, {"m_Jian2", "/Prop/SwordLeft"},
-                                           {"m_AnimName", "Jian"}, {"m_AnimTime", 3.0}},
-                                  json::parse(R"([{"name": "Rack", "position": [-1, 0]}, {"name": "Sword", "position": [-1, 0]},
+    auto* sword =
+        SpawnProp<Jian>("Jian",
+                        {{"m_WuQiJia", "/Prop/Rack"},
+                         {"m_Jian1", "/Prop/Sword"},
+                         {"m_Jian2", "/Prop/SwordLeft"},
+                         {"m_AnimName", "Jian"},
+                         {"m_AnimTime", 3.0}},
+                        json::parse(R"([{"name": "Rack", "position": [-1, 0]}, {"name": "Sword", "position": [-1, 0]},
                                                   {"name": "SwordLeft", "position": [14, 0]}])"));
     const SwordCase cases[] = {{"the sword goes first", -6, false}, {"the rack goes first", 23, false}};
     for (const SwordCase& c : cases) {
@@ -269,9 +276,14 @@ TEST_F(ArmouryTest, TheSwordComesBackOnlyWhenBothTheSwordAndTheRackAreOutOfView)
 }
 
 TEST_F(ArmouryTest, KickedOffShoesStandAsAPairAgainWithoutAFadeOnceTheSecondShoeIsOutOfView) {
-    auto* shoes = SpawnProp<Shoes2>("Shoes2", {{"m_Shoes", "/Prop/Pair"}, {"m_Shoes1", "/Prop/One"}, {"m_Shoes2", "/Prop/Two"},
-                                               {"m_AnimName", "Shoes2"}, {"m_AnimTime", 2.6}},
-                                    json::parse(R"([{"name": "Pair", "position": [1, -2]}, {"name": "One", "position": [3, -2]},
+    auto* shoes =
+        SpawnProp<Shoes2>("Shoes2",
+                          {{"m_Shoes", "/Prop/Pair"},
+                           {"m_Shoes1", "/Prop/One"},
+                           {"m_Shoes2", "/Prop/Two"},
+                           {"m_AnimName", "Shoes2"},
+                           {"m_AnimTime", 2.6}},
+                          json::parse(R"([{"name": "Pair", "position": [1, -2]}, {"name": "One", "position": [3, -2]},
                                                     {"name": "Two", "position": [-3, -2]}])"));
     shoes->ActionBegin();
     ASSERT_TRUE(RunUntil([&] { return Instances("shoes2") == 1; }, 1));
@@ -290,8 +302,10 @@ TEST_F(ArmouryTest, KickedOffShoesStandAsAPairAgainWithoutAFadeOnceTheSecondShoe
 }
 
 TEST_F(ArmouryTest, ShoesLeftAsAPairFadeBackInOnceTheyAreOutOfView) {
-    auto* shoes = SpawnProp<Shoes3>("Shoes3", {{"m_Shoes1", "/Prop/Pair"}, {"m_Shoes2", "/Prop/Left"}, {"m_AnimName", "Shoes3"}, {"m_AnimTime", 2.6}},
-                                    json::parse(R"([{"name": "Pair", "position": [-1, -2]}, {"name": "Left", "position": [-4, -2]}])"));
+    auto* shoes = SpawnProp<Shoes3>(
+        "Shoes3",
+        {{"m_Shoes1", "/Prop/Pair"}, {"m_Shoes2", "/Prop/Left"}, {"m_AnimName", "Shoes3"}, {"m_AnimTime", 2.6}},
+        json::parse(R"([{"name": "Pair", "position": [-1, -2]}, {"name": "Left", "position": [-4, -2]}])"));
     shoes->ActionBegin();
     ASSERT_TRUE(RunUntil([&] { return Instances("shoes3") == 1; }, 1));
     EXPECT_FALSE(Child("Pair")->ActiveSelf());
@@ -309,8 +323,9 @@ TEST_F(ArmouryTest, ShoesLeftAsAPairFadeBackInOnceTheyAreOutOfView) {
 // ---------------------------------------------------------------- a missing template
 
 TEST_F(ArmouryTest, AMissingTryOnTemplateIsNamedAndThePrinceGetsControlBack) {
-    auto* shield = SpawnProp<DunPai>("DunPai", {{"m_Dun", "/Prop/Dun"}, {"m_AnimName", "NoSuchShield"}, {"m_AnimTime", 2.4}},
-                                     json::parse(R"([{"name": "Dun", "position": [1, 2]}])"));
+    auto* shield =
+        SpawnProp<DunPai>("DunPai", {{"m_Dun", "/Prop/Dun"}, {"m_AnimName", "NoSuchShield"}, {"m_AnimTime", 2.4}},
+                          json::parse(R"([{"name": "Dun", "position": [1, 2]}])"));
     std::string errors;
     const int listener = Log::AddListener([&](LogLevel level, std::string_view text) {
         if (level == LogLevel::Error) errors += std::string(text) + "\n";
@@ -329,7 +344,8 @@ TEST_F(ArmouryTest, APropLeftWithItsSceneBeforeItsTemplateCameIsNoMissingTemplat
     auto* shield = SpawnProp<DunPai>("DunPai", {{"m_Dun", "/Prop/Dun"}, {"m_AnimName", "DunPai"}, {"m_AnimTime", 2.4}},
                                      json::parse(R"([{"name": "Dun", "position": [1, 2]}])"));
     int errors = 0;
-    const int listener = Log::AddListener([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
+    const int listener =
+        Log::AddListener([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
     shield->ActionBegin();
     GameObject::Destroy(m_Prop);
     Seconds(3);

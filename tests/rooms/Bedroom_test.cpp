@@ -78,7 +78,8 @@ protected:
              "children": [{"name": "Close"}, {"name": "Open", "components": [{"type": "Animator", "controller": "door"}]},
                           {"name": "OutPos", "position": [-2, 0]},
                           {"name": "Hotspot", "components": [{"type": "ActionButton", "m_ActionType": "Cloth"}]}]}
-        ])"), json::parse(kSections));
+        ])"),
+              json::parse(kSections));
         WriteSound(names::sound::SnoringLoop, 0.5);
         Frames(2);
         m_PrinceGo = GameObject::Find("Prince");
@@ -119,8 +120,11 @@ TEST_F(BedroomTest, SetClothWritesTheOutfitOverFiveToTheAnimator) {
     const struct {
         ClothKind cloth;
         float parameter;
-    } cases[] = {{ClothKind::Cloth2, 0.4f}, {ClothKind::Cloth3, 0.6f}, {ClothKind::Cloth4, 0.8f},
-                 {ClothKind::Cloth1, 0.2f}, {ClothKind::Cloth0, 0.0f}};
+    } cases[] = {{ClothKind::Cloth2, 0.4f},
+                 {ClothKind::Cloth3, 0.6f},
+                 {ClothKind::Cloth4, 0.8f},
+                 {ClothKind::Cloth1, 0.2f},
+                 {ClothKind::Cloth0, 0.0f}};
     for (const auto& c : cases) {
         m_Prince->SetCloth(c.cloth);
         EXPECT_EQ(m_Prince->m_Cloth, c.cloth);
@@ -154,7 +158,8 @@ TEST_F(BedroomTest, ChangeClothSetsAt04ControlAt12AndContinuesAt14) {
         m_Prince->SetCloth(ClothKind::Cloth3);
         m_Prince->m_State = PrinceState::Control;
         int continued = 0;
-        m_Prince->ChangeCloth(ClothKind::Cloth0, withContinuation ? std::function<void()>([&] { ++continued; }) : nullptr);
+        m_Prince->ChangeCloth(ClothKind::Cloth0,
+                              withContinuation ? std::function<void()>([&] { ++continued; }) : nullptr);
         EXPECT_EQ(m_Prince->m_State, PrinceState::Action);
         ASSERT_TRUE(WaitForInstance(*m_PrinceGo, names::templ::ChangeEffect));
         Seconds(0.38);
@@ -187,7 +192,8 @@ TEST_F(BedroomTest, AMissingChangeEffectStillChangesAndGivesControlBack) {
 // ---------------------------------------------------------------- wardrobe
 
 TEST_F(BedroomTest, TheWardrobeNeverGivesTheOutfitHeWears) {
-    for (ClothKind start : {ClothKind::Cloth0, ClothKind::Cloth1, ClothKind::Cloth2, ClothKind::Cloth3, ClothKind::Cloth4}) {
+    for (ClothKind start :
+         {ClothKind::Cloth0, ClothKind::Cloth1, ClothKind::Cloth2, ClothKind::Cloth3, ClothKind::Cloth4}) {
         SCOPED_TRACE(EnumToString(start));
         std::set<ClothKind> seen;
         for (int use = 0; use < 12; ++use) {
@@ -349,8 +355,12 @@ TEST_F(BedroomTest, SleepBringsTheCatWithTheWindowOrTheBirdAndWakesHimUp) {
         } else {
             EXPECT_EQ(m_Window->GetState(), WindowState::Close);
         }
-        ASSERT_TRUE(RunUntil([] { return AnimatorOf("Bird")->CurrentStateName() == "Bird" ||
-                                         AnimatorOf("Cat")->CurrentStateName() == "Appear"; }, 8));
+        ASSERT_TRUE(RunUntil(
+            [] {
+                return AnimatorOf("Bird")->CurrentStateName() == "Bird" ||
+                       AnimatorOf("Cat")->CurrentStateName() == "Appear";
+            },
+            8));
         const double visit = Time::GameTime() - start;  // whole seconds from 5 to 9
         EXPECT_GE(visit, 5 - 0.05);
         EXPECT_LE(visit, 9 + 0.05);
@@ -384,12 +394,17 @@ protected:
     void SetUp() override {
         BedroomTest::SetUp();
         // A wash whose Enter loops every second and whose Disturb lasts one second.
-        json bundle = {{"format", 1},
-                       {"assets", {{"wash", {{"name", "wash"}, {"components", {{{"type", "Animator"}, {"controller", "wash"}}}}}}}},
-                       {"clips", {{"enter", {{"length", 1}, {"loop", true}}}, {"once", {{"length", 1}}}}},
-                       {"controllers", {{"wash", {{"states", {{{"name", "Enter"}, {"clip", "enter"}},
-                                                                 {{"name", "Disturb"}, {"clip", "once"}},
-                                                                 {{"name", "End"}, {"clip", "once"}}}}}}}}};
+        json bundle = {
+            {"format", 1},
+            {"assets",
+             {{"wash", {{"name", "wash"}, {"components", {{{"type", "Animator"}, {"controller", "wash"}}}}}}}},
+            {"clips", {{"enter", {{"length", 1}, {"loop", true}}}, {"once", {{"length", 1}}}}},
+            {"controllers",
+             {{"wash",
+               {{"states",
+                 {{{"name", "Enter"}, {"clip", "enter"}},
+                  {{"name", "Disturb"}, {"clip", "once"}},
+                  {{"name", "End"}, {"clip", "once"}}}}}}}}};
         WriteFile("streaming/wash.unity3d", bundle.dump());
         m_Prince->m_State = PrinceState::Action;
         Button("Wash")->m_ButtonState = ButtonState::Pressed;

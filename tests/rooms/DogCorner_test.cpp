@@ -96,7 +96,8 @@ TEST_F(DogCornerTest, ChoosesPeePlayAndBallOneInFourOneInFourOneInTwo) {
     }
     Random::Seed(2024);
     for (int i = 0; i < Taps; ++i) m_Root->ActionBegin();
-    ASSERT_TRUE(RunUntil([&] { return Instances("dogpee") + Instances("dogplay") + Instances("dogball1") == Taps; }, 2));
+    ASSERT_TRUE(
+        RunUntil([&] { return Instances("dogpee") + Instances("dogplay") + Instances("dogball1") == Taps; }, 2));
     EXPECT_EQ(Instances("dogpee"), expected[names::templ::DogPee]);
     EXPECT_EQ(Instances("dogplay"), expected[names::templ::DogPlay]);
     EXPECT_EQ(Instances("dogball1"), expected[names::templ::DogBall1]);
@@ -119,10 +120,8 @@ TEST_F(DogCornerTest, PeeAndPlayScenesGiveThePrinceBackWhenTheyEnd) {
         SCOPED_TRACE(s.templ);
         m_Button->m_ButtonState = ButtonState::Pressed;
         m_Prince->m_State = PrinceState::Action;
-        if (s.pee)
-            m_Root->PlayPee();
-        else
-            m_Root->PlayWithDog();
+        if (s.pee) m_Root->PlayPee();
+        else m_Root->PlayWithDog();
         ASSERT_TRUE(RunUntil([&] { return Instances(s.templ) == 1; }, 1));
         EXPECT_FALSE(m_Dog->ActiveSelf());
         EXPECT_EQ(m_Ball->ActiveSelf(), !s.hidesBall);

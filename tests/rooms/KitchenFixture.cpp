@@ -9,7 +9,8 @@ using nlohmann::json;
 
 void KitchenFixture::SetUp() {
     RoomFixture::SetUp();
-    for (const char* s : {names::sound::HumanOuch, names::sound::HumanGasp, names::sound::TouchPork}) WriteSound(s, 0.4);
+    for (const char* s : {names::sound::HumanOuch, names::sound::HumanGasp, names::sound::TouchPork})
+        WriteSound(s, 0.4);
     Spawn(json::parse(R"([
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
          "components": [{"type": "Camera", "orthographicSize": 7.68}]},

@@ -128,7 +128,8 @@ class SoupTest : public KitchenPrinceTest {
 protected:
     void SetUp() override {
         KitchenPrinceTest::SetUp();
-        Spawn(json::parse(R"([{"name": "Pot", "components": [{"type": "Soup", "m_Soup1": "/Pot/B1", "m_Soup2": "/Pot/B2",
+        Spawn(
+            json::parse(R"([{"name": "Pot", "components": [{"type": "Soup", "m_Soup1": "/Pot/B1", "m_Soup2": "/Pot/B2",
             "m_Soup3": "/Pot/B3", "m_Spoon": "/Pot/Spoon", "m_ActionButton": "/Pot/Hotspot"}],
             "children": [{"name": "B1"}, {"name": "B2"}, {"name": "B3"}, {"name": "Spoon"},
                          {"name": "Hotspot", "components": [{"type": "ActionButton", "m_ActionType": "Soup"}]}]}])"));

@@ -80,7 +80,9 @@ protected:
         }
         return "";
     }
-    float Alpha(const char* picture) const { return m_Board->FindChild(picture)->GetComponent<SpriteRenderer>()->Alpha(); }
+    float Alpha(const char* picture) const {
+        return m_Board->FindChild(picture)->GetComponent<SpriteRenderer>()->Alpha();
+    }
 
     GameObject* m_Board = nullptr;
     Fruit* m_Fruit = nullptr;
@@ -141,7 +143,8 @@ TEST_P(MissingTemplateTest, TheBoardGivesThePrinceBackWithAnErrorNamingTheTempla
     Seconds(1.1);
     ExpectPrinceBack();
     EXPECT_TRUE(board->FindChild("Knife")->ActiveSelf());
-    EXPECT_TRUE(LogContains("template \"apple\"") || LogContains("template \"onion\"") || LogContains("template \"radish\""));
+    EXPECT_TRUE(LogContains("template \"apple\"") || LogContains("template \"onion\"") ||
+                LogContains("template \"radish\""));
 }
 
 TEST_P(MissingTemplateTest, TheRoastGivesThePrinceBackWithAnErrorNamingTheTemplate) {
@@ -191,9 +194,10 @@ protected:
             "children": [{"name": "Cat", "components": [{"type": "Animator", "controller": "cat"}]},
                          {"name": "Bowl", "active": false}, {"name": "Jug"},
                          {"name": "Hotspot", "components": [{"type": "ActionButton", "m_ActionType": "Fat"}]}]}])"),
-            json::parse(R"({"clips": {"still": {"length": 1}},
+                         json::parse(R"({"clips": {"still": {"length": 1}},
                 "controllers": {"cat": {"parameters": [{"name": "AnimState", "type": "int"}],
-                    "states": [{"name": "Sit", "clip": "still"}, {"name": "Idle", "clip": "still"}], "default": "Sit"}}})"))[0];
+                    "states": [{"name": "Sit", "clip": "still"}, {"name": "Idle", "clip": "still"}], "default": "Sit"}}})"))
+            [0];
         Frames(1);
         m_Fat = m_Corner->GetComponent<Fat>();
         m_Cat = m_Corner->FindChild("Cat")->GetComponent<Animator>();
@@ -238,9 +242,9 @@ TEST_F(CatCornerTest, TheCatGoesForTheBowlPast2UnitsAndTheCornerClearsOnlyPast20
         bool bowl;
         ButtonState button;
     } walk[] = {
-        {1.9f, 0, true, ButtonState::Pressed},    {-1.9f, 0, true, ButtonState::Pressed},
-        {2.1f, 2, true, ButtonState::Pressed},    {1.0f, 2, true, ButtonState::Pressed},
-        {19.9f, 2, true, ButtonState::Pressed},   {-19.9f, 2, true, ButtonState::Pressed},
+        {1.9f, 0, true, ButtonState::Pressed},     {-1.9f, 0, true, ButtonState::Pressed},
+        {2.1f, 2, true, ButtonState::Pressed},     {1.0f, 2, true, ButtonState::Pressed},
+        {19.9f, 2, true, ButtonState::Pressed},    {-19.9f, 2, true, ButtonState::Pressed},
         {20.1f, 0, false, ButtonState::Disappear}, {0.5f, 0, false, ButtonState::Disappear},
         {25.0f, 0, false, ButtonState::Disappear},
     };
@@ -292,8 +296,10 @@ protected:
 TEST_F(KitchenMouseTest, ItStartsInAHoleAndNeverMeetsThePrincesReach) {
     EXPECT_EQ(m_Mouse->m_AnimState, MouseState::Stop);
     EXPECT_FALSE(ColliderOn());
-    EXPECT_TRUE(Physics2D::GetIgnoreCollision(m_MouseGo->GetComponent<Collider2D>(), Reach()->GetComponent<Collider2D>()));
-    EXPECT_FALSE(Physics2D::GetIgnoreCollision(m_MouseGo->GetComponent<Collider2D>(), m_PrinceGo->GetComponent<Collider2D>()));
+    EXPECT_TRUE(
+        Physics2D::GetIgnoreCollision(m_MouseGo->GetComponent<Collider2D>(), Reach()->GetComponent<Collider2D>()));
+    EXPECT_FALSE(
+        Physics2D::GetIgnoreCollision(m_MouseGo->GetComponent<Collider2D>(), m_PrinceGo->GetComponent<Collider2D>()));
 }
 
 TEST_F(KitchenMouseTest, ItComesOutEvery40To60Seconds) {

@@ -77,7 +77,8 @@ protected:
         const float x = m_Prince->Position().x;
         float lo = std::min(m_Page1->Position().x, m_Page2->Position().x) - W / 2;
         float hi = std::max(m_Page1->Position().x, m_Page2->Position().x) + W / 2;
-        EXPECT_NEAR(std::fabs(m_Page1->Position().x - m_Page2->Position().x), W, 1e-2) << "the pages must stay side by side";
+        EXPECT_NEAR(std::fabs(m_Page1->Position().x - m_Page2->Position().x), W, 1e-2)
+            << "the pages must stay side by side";
         EXPECT_LE(lo, x - 16.7f);
         EXPECT_GE(hi, x + 16.7f);
     }

@@ -1,5 +1,5 @@
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -105,8 +105,8 @@ TEST(StableLayering, WhatEachSceneIsAboutIsDrawnInFront) {
         int behind, inFront;
     };
     const Case cases[] = {
-        {"the eating horse's head goes into the trough and stays seen",
-         SortingOrder(Find(props, "Stable/Trough")), SortingOrder(Find(Document("content/templates/horseeat.json"), "horseeat/Horse"))},
+        {"the eating horse's head goes into the trough and stays seen", SortingOrder(Find(props, "Stable/Trough")),
+         SortingOrder(Find(Document("content/templates/horseeat.json"), "horseeat/Horse"))},
         {"the standing horse in front of its trough", SortingOrder(Find(props, "Stable/Trough")),
          SortingOrder(Find(props, "Stable/Horse"))},
         {"the prince walks behind the dog, whose face stays seen", prince,

@@ -16,10 +16,10 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/Atlas.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Atlas.h"
 #include "rooms/RoomFixture.h"
 #include "rooms/stable/Besom.h"
 #include "rooms/stable/HorseEat.h"
@@ -197,7 +197,8 @@ struct ResetCase {
 };
 
 TEST_F(StablePropsTest, HorseResetRearmsTheWashOnlyOffScreenWithThePrinceInControl) {
-    const ResetCase cases[] = {{PrinceState::Control, true}, {PrinceState::WalkTo, false}, {PrinceState::Action, false}};
+    const ResetCase cases[] = {
+        {PrinceState::Control, true}, {PrinceState::WalkTo, false}, {PrinceState::Action, false}};
     auto roots = Spawn(json::parse(R"([
         {"name": "Horse", "position": [2, 0.6], "components": [
             {"type": "HorseReset", "m_ActionButton": "/HorseWash/Hotspot", "m_Dirty": "/Dirt"}]},
@@ -467,8 +468,8 @@ TEST_F(StablePropsTest, HorseEyeBlinksAtStartAndThenEveryFiveToEightSeconds) {
         if (last == "horse/eye_00" && now != last) blinks.push_back(frame / 60.0);
         last = now;
     }
-    const std::vector<std::string> once = {"horse/eye_00", "horse/eye_01", "horse/eye_02", "horse/eye_03",
-                                           "horse/eye_04", "horse/eye_00"};
+    const std::vector<std::string> once = {"horse/eye_00", "horse/eye_01", "horse/eye_02",
+                                           "horse/eye_03", "horse/eye_04", "horse/eye_00"};
     ASSERT_GE(seen.size(), once.size());
     seen.resize(once.size());  // the first repeat may follow at once: it starts 0 to 8 s in
     EXPECT_EQ(seen, once) << "one blink as it starts, ending open";

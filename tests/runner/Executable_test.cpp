@@ -22,7 +22,8 @@ class ExecutableTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // ctest runs each case in its own process, at the same time: one folder per case.
-        m_Dir = fs::path(PC_BINARY_DIR) / "test-runner-exe" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        m_Dir = fs::path(PC_BINARY_DIR) / "test-runner-exe" /
+                ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(m_Dir);
         fs::create_directories(m_Dir / "content/build");
         std::ofstream(m_Dir / "content/build/Splash.json") << R"({"objects": [
@@ -34,8 +35,17 @@ protected:
         return p;
     }
     std::vector<std::string> Args(const fs::path& script, const std::string& trace) {
-        return {"--headless", "--script", script.string(), "--content", (m_Dir / "content").string(),
-                "--data", (m_Dir / "data").string(), "--trace", (m_Dir / trace).string(), "--seed", "3"};
+        return {"--headless",
+                "--script",
+                script.string(),
+                "--content",
+                (m_Dir / "content").string(),
+                "--data",
+                (m_Dir / "data").string(),
+                "--trace",
+                (m_Dir / trace).string(),
+                "--seed",
+                "3"};
     }
     fs::path m_Dir;
 };
@@ -60,7 +70,8 @@ TEST_F(ExecutableTest, ExitCodesTellPassFailAndBadScript) {
 }
 
 TEST_F(ExecutableTest, TheSameSeedAndScriptGiveTheSameTraceByteForByte) {
-    auto s = Script("same.json", R"([{"wait": 1}, {"dump": ["/Root", "#Prop"]}, {"frames": 10}, {"expect": {"scene": "Splash"}}])");
+    auto s = Script("same.json",
+                    R"([{"wait": 1}, {"dump": ["/Root", "#Prop"]}, {"frames": 10}, {"expect": {"scene": "Splash"}}])");
     ASSERT_EQ(RunGame(Args(s, "one.jsonl")), 0);
     ASSERT_EQ(RunGame(Args(s, "two.jsonl")), 0);
     std::string one = ReadFile(m_Dir / "one.jsonl"), two = ReadFile(m_Dir / "two.jsonl");
@@ -84,12 +95,17 @@ TEST_F(ExecutableTest, LaunchMistakesExitTwoNamingTheOption) {
         std::string says;
     };
     const Case cases[] = {
-        {{"--headless", "--content", (m_Dir / "empty").string(), "--script", script.string()}, "--content " + (m_Dir / "empty").string()},
+        {{"--headless", "--content", (m_Dir / "empty").string(), "--script", script.string()},
+         "--content " + (m_Dir / "empty").string()},
         {{"--headless", "--content", content, "--script", ""}, "--script needs a value"},
-        {{"--headless", "--content", content, "--script", script.string(), "--trace", "/dev/full"}, "--trace /dev/full: cannot be written"},
-        {{"--headless", "--content", content, "--script", script.string(), "--edition", "Nokia"}, "--edition Nokia is not an edition"},
-        {{"--headless", "--content", content, "--script", script.string(), "--start", "nowhere"}, "--start nowhere: there is no such scene"},
-        {{"--headless", "--content", content, "--script", script.string(), "--lang", "e\x1b[2Jn"}, "--lang e\\x1B[2Jn is not a language tag"},
+        {{"--headless", "--content", content, "--script", script.string(), "--trace", "/dev/full"},
+         "--trace /dev/full: cannot be written"},
+        {{"--headless", "--content", content, "--script", script.string(), "--edition", "Nokia"},
+         "--edition Nokia is not an edition"},
+        {{"--headless", "--content", content, "--script", script.string(), "--start", "nowhere"},
+         "--start nowhere: there is no such scene"},
+        {{"--headless", "--content", content, "--script", script.string(), "--lang", "e\x1b[2Jn"},
+         "--lang e\\x1B[2Jn is not a language tag"},
     };
     for (const Case& c : cases) {
         int code = 0;
@@ -111,14 +127,15 @@ TEST_F(ExecutableTest, VersionLanguageFallbackAndTheRunWithoutAScriptSayWhatThey
     args.insert(args.end(), {"--lang", "fr"});
     out = RunGameFor(args, code, m_Dir / "lang.txt");
     EXPECT_EQ(code, 0) << out;
-    EXPECT_NE(out.find("--lang fr: the game has no texts of its own in that language; it falls back to English"), std::string::npos)
+    EXPECT_NE(out.find("--lang fr: the game has no texts of its own in that language; it falls back to English"),
+              std::string::npos)
         << out;
     args = Args(script, "zh.jsonl");
     args.insert(args.end(), {"--lang", "zh-Hans"});
     EXPECT_EQ(RunGameFor(args, code, m_Dir / "zh.txt").find("falls back"), std::string::npos);
 
-    out = RunGameFor({"--headless", "--content", (m_Dir / "content").string(), "--data", (m_Dir / "data").string()}, code,
-                     m_Dir / "smoke.txt");
+    out = RunGameFor({"--headless", "--content", (m_Dir / "content").string(), "--data", (m_Dir / "data").string()},
+                     code, m_Dir / "smoke.txt");
     EXPECT_EQ(code, 0);
     EXPECT_NE(out.find("the opening played for 10 silent seconds"), std::string::npos) << out;
     EXPECT_NE(out.find("bash scripts/play.sh"), std::string::npos) << out;
@@ -138,8 +155,10 @@ TEST_F(ExecutableTest, SignalsEndScriptAndMonkeyRunsWithTheirReport) {
     const Case cases[] = {
         {"script, SIGTERM", Args(script, "signal.jsonl"), SIGTERM, "stopped by SIGTERM during step 1 (wait)"},
         {"monkey, SIGINT",
-         {"--headless", "--monkey", "600", "--content", PC_CONTENT_DIR, "--data", (m_Dir / "data").string(), "--trace", trace},
-         SIGINT, "Stopped by SIGINT after"},
+         {"--headless", "--monkey", "600", "--content", PC_CONTENT_DIR, "--data", (m_Dir / "data").string(), "--trace",
+          trace},
+         SIGINT,
+         "Stopped by SIGINT after"},
     };
     for (const Case& c : cases) {
         double seconds = 99;

@@ -111,12 +111,20 @@ TEST_F(ObjectPathTest, ConditionsReadFieldsByBaseClassAndCombine) {
     ScenarioRunner runner(RunnerHooks{});
     using nlohmann::json;
     std::string why;
-    EXPECT_TRUE(runner.Evaluate(json::parse(R"({"field": {"object": "/Map/Kitchen Door", "component": "DoorButton", "name": "m_ButtonType"}, "equals": "Kitchen"})"), &why)) << why;
+    EXPECT_TRUE(runner.Evaluate(
+        json::parse(
+            R"({"field": {"object": "/Map/Kitchen Door", "component": "DoorButton", "name": "m_ButtonType"}, "equals": "Kitchen"})"),
+        &why))
+        << why;
     EXPECT_TRUE(runner.Evaluate(json::parse(R"({"inactive": "#Prince"})"), &why)) << why;
-    EXPECT_TRUE(runner.Evaluate(json::parse(R"({"all": [{"exists": "/Map"}, {"not": {"exists": "/Cellar"}}]})"), &why)) << why;
+    EXPECT_TRUE(runner.Evaluate(json::parse(R"({"all": [{"exists": "/Map"}, {"not": {"exists": "/Cellar"}}]})"), &why))
+        << why;
     EXPECT_FALSE(runner.Evaluate(json::parse(R"({"any": [{"active": "#Prince"}, {"exists": "/Cellar"}]})"), &why));
     EXPECT_NE(why.find("is inactive"), std::string::npos) << why;
-    EXPECT_FALSE(runner.Evaluate(json::parse(R"({"field": {"object": "@DoorButton", "component": "DoorButton", "name": "m_Count"}, "greater": 0})"), &why));
+    EXPECT_FALSE(runner.Evaluate(
+        json::parse(
+            R"({"field": {"object": "@DoorButton", "component": "DoorButton", "name": "m_Count"}, "greater": 0})"),
+        &why));
     EXPECT_THROW(ScenarioRunner::CheckCondition(json::parse(R"({"colour": 1})")), std::invalid_argument);
 }
 
@@ -131,7 +139,9 @@ TEST_F(ObjectPathTest, ScriptsSendSetAndDump) {
         {"expect": {"field": {"object": "@FancyDoorButton", "component": "FancyDoorButton", "name": "m_Button"}, "equals": "/Map"}},
         {"dump": ["@FancyDoorButton"]},
         {"wait": 0.5}
-    ])", "script.json")) << runner.Message();
+    ])",
+                            "script.json"))
+        << runner.Message();
     EXPECT_EQ(runner.Run(), ScenarioRunner::Passed) << runner.Message();
     const auto& events = Trace::Get().Events();
     ASSERT_FALSE(events.empty());

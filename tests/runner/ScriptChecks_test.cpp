@@ -47,22 +47,28 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"TypoInTouch", R"([{"touch": "down", "fingre": 1, "at": {"screen": [1, 2]}}])", "no key \"fingre\""},
         ScriptCase{"HugeWait", R"([{"wait": 1e300}])", "\"wait\" must be from 0 to 3600 seconds"},
         ScriptCase{"WaitJustOverAnHour", R"([{"wait": 3600.5}])", "from 0 to 3600 seconds"},
-        ScriptCase{"HugeTimeout", R"([{"until": {"scene": "x"}, "timeout": 1e300}])", "\"timeout\" must be from 0 to 3600"},
-        ScriptCase{"HugeHold", R"([{"hold": {"screen": [1, 2]}, "seconds": 1e9}])", "\"seconds\" must be from 0 to 3600"},
-        ScriptCase{"NegativeDrag", R"([{"drag": {"from": {"screen": [1, 2]}, "to": {"screen": [3, 4]}}, "seconds": -1}])",
+        ScriptCase{"HugeTimeout", R"([{"until": {"scene": "x"}, "timeout": 1e300}])",
+                   "\"timeout\" must be from 0 to 3600"},
+        ScriptCase{"HugeHold", R"([{"hold": {"screen": [1, 2]}, "seconds": 1e9}])",
+                   "\"seconds\" must be from 0 to 3600"},
+        ScriptCase{"NegativeDrag",
+                   R"([{"drag": {"from": {"screen": [1, 2]}, "to": {"screen": [3, 4]}}, "seconds": -1}])",
                    "\"seconds\" must be from 0"},
         ScriptCase{"HugeFrames", R"([{"frames": 100000000}])", "\"frames\" must be a whole number from 0 to 216000"},
         ScriptCase{"AnHourIsFine", R"([{"wait": 3600}, {"frames": 216000}, {"key": "back", "seconds": 3600},
-                                       {"until": {"scene": "x"}, "timeout": 3600}])", ""},
+                                       {"until": {"scene": "x"}, "timeout": 3600}])",
+                   ""},
         ScriptCase{"EveryVerbWithItsKeys", R"([{"touch": "up", "finger": 1, "at": {"world": [0, 0]}},
                                                {"hold": {"object": "/A"}, "seconds": 1},
                                                {"drag": {"from": {"screen": [1, 2]}, "to": {"screen": [3, 4]}}, "seconds": 1},
-                                               {"until": {"exists": "/A"}, "timeout": 1}, {"pinch": 3}])", ""}));
+                                               {"until": {"exists": "/A"}, "timeout": 1}, {"pinch": 3}])",
+                   ""}));
 
 class ScriptFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_Dir = fs::path(PC_BINARY_DIR) / "test-script-files" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        m_Dir = fs::path(PC_BINARY_DIR) / "test-script-files" /
+                ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(m_Dir);
         fs::create_directories(m_Dir);
     }

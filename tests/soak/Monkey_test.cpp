@@ -175,11 +175,9 @@ TEST_P(MonkeyFaults, AreReported) {
 INSTANTIATE_TEST_SUITE_P(
     Soak, MonkeyFaults,
     ::testing::Values(
-        FaultCase{"UnexpectedError", [] { Log::Error("the hay bale has no picture"); },
-                  "the hay bale has no picture"},
+        FaultCase{"UnexpectedError", [] { Log::Error("the hay bale has no picture"); }, "the hay bale has no picture"},
         FaultCase{"ExpectedErrorOnly",
-                  [] { Log::Error("Resources: no resource \"Ad/AdView\" (/x/resources/Ad/AdView.json)"); },
-                  nullptr},
+                  [] { Log::Error("Resources: no resource \"Ad/AdView\" (/x/resources/Ad/AdView.json)"); }, nullptr},
         FaultCase{"PrinceKeptInAction",
                   [] {
                       if (auto* p = GameObject::FindObjectOfType<Prince>()) p->m_State = PrinceState::Action;
@@ -218,8 +216,12 @@ TEST(MonkeyCommand, PlaysAShortSoakAndRepeatsItselfBySeed) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     auto args = [&](const std::string& run) {
-        return std::vector<std::string>{"--monkey", "4", "--start", "stable", "--seed", "5", "--content", PC_CONTENT_DIR,
-                                        "--data", (dir / run).string(), "--trace", (dir / (run + ".jsonl")).string()};
+        return std::vector<std::string>{"--monkey",  "4",
+                                        "--start",   "stable",
+                                        "--seed",    "5",
+                                        "--content", PC_CONTENT_DIR,
+                                        "--data",    (dir / run).string(),
+                                        "--trace",   (dir / (run + ".jsonl")).string()};
     };
     ASSERT_EQ(RunGame(args("a"), dir / "a.out"), 0) << ReadFile(dir / "a.out");
     EXPECT_NE(ReadFile(dir / "a.out").find("problems: 0"), std::string::npos) << ReadFile(dir / "a.out");

@@ -53,7 +53,8 @@ int ChildProcess::Run(const std::string& program, std::vector<std::string> args,
 }
 
 int ChildProcess::RunAndSignal(const std::string& program, std::vector<std::string> args,
-                               const std::filesystem::path& output, int signal, double afterSeconds, double& secondsToExit) {
+                               const std::filesystem::path& output, int signal, double afterSeconds,
+                               double& secondsToExit) {
     const pid_t pid = Start(program, std::move(args), output);
     if (pid < 0) return -1;
     std::this_thread::sleep_for(std::chrono::duration<double>(afterSeconds));

@@ -18,7 +18,8 @@ public:
     /// The same, but sends `signal` after `afterSeconds`; `secondsToExit` gets the time from the
     /// signal to the end.
     static int RunAndSignal(const std::string& program, std::vector<std::string> args,
-                            const std::filesystem::path& output, int signal, double afterSeconds, double& secondsToExit);
+                            const std::filesystem::path& output, int signal, double afterSeconds,
+                            double& secondsToExit);
 };
 
 }  // namespace pc::test

@@ -9,7 +9,8 @@ void EngineFixture::SetUp() {
     Trace::Get().Clear();
     Log::SetEcho(false);
     Log::SetEnabled(true);
-    m_Listener = Log::AddListener([this](LogLevel level, std::string_view text) { m_Log.emplace_back(level, std::string(text)); });
+    m_Listener = Log::AddListener(
+        [this](LogLevel level, std::string_view text) { m_Log.emplace_back(level, std::string(text)); });
 }
 
 void EngineFixture::TearDown() {

@@ -129,7 +129,8 @@ void GameFixture::WriteBuiltInScene(const std::string& name, const json& objects
 }
 
 void GameFixture::WriteLoadingScene() {
-    WriteBuiltInScene("Loading", json::array({{{"name", "Loading"}, {"components", json::array({{{"type", "MS_Loading"}}})}}}));
+    WriteBuiltInScene("Loading",
+                      json::array({{{"name", "Loading"}, {"components", json::array({{{"type", "MS_Loading"}}})}}}));
 }
 
 void GameFixture::WriteTemplateBundle(const std::string& name, const json& object) {

@@ -20,7 +20,7 @@ inline bool HasSharedTestData() { return std::filesystem::is_directory(SharedTes
 
 /// In a test body or SetUp: skips the test, naming the folder, when the corpora are not there, so
 /// a fresh clone's test run passes and says what it left out.
-#define PC_SKIP_WITHOUT_SHARED_TESTDATA()                                                               \
-    if (!::pc::test::HasSharedTestData())                                                              \
-    GTEST_SKIP() << "the test corpora folder " << ::pc::test::SharedTestDataDir().string()             \
+#define PC_SKIP_WITHOUT_SHARED_TESTDATA()                                                  \
+    if (!::pc::test::HasSharedTestData())                                                  \
+    GTEST_SKIP() << "the test corpora folder " << ::pc::test::SharedTestDataDir().string() \
                  << " is absent; put the shared testdata there to run this test"

@@ -52,7 +52,8 @@ nlohmann::json ContentCooker::CookTemplate(const std::string& name, const std::s
     auto doc = Document::Load(source);
     const auto& j = doc->Root();
     CheckKeys(j, source, {"object", "clips", "controllers"});
-    if (!j.contains("object") || !j["object"].is_object()) throw DocumentError(source + ": a template needs an \"object\"");
+    if (!j.contains("object") || !j["object"].is_object())
+        throw DocumentError(source + ": a template needs an \"object\"");
     nlohmann::json out = {{"format", 1}, {"assets", {{name, j["object"]}}}};
     out["clips"] = j.value("clips", nlohmann::json::object());
     out["controllers"] = j.value("controllers", nlohmann::json::object());
@@ -63,7 +64,8 @@ nlohmann::json ContentCooker::CookResource(const std::string& source) {
     auto doc = Document::Load(source);
     const auto& j = doc->Root();
     CheckKeys(j, source, {"object", "clips", "controllers"});
-    if (!j.contains("object") || !j["object"].is_object()) throw DocumentError(source + ": a resource needs an \"object\"");
+    if (!j.contains("object") || !j["object"].is_object())
+        throw DocumentError(source + ": a resource needs an \"object\"");
     return j;
 }
 

@@ -51,7 +51,8 @@ void ContentValidator::Collect(const nlohmann::json& j, const std::string& file)
                 for (auto it = p->begin(); it != p->end(); ++it) m_Parameters.insert(it.key());
             if (p->is_array())
                 for (const auto& pa : *p)
-                    if (pa.is_object() && pa.contains("name") && pa["name"].is_string()) m_Parameters.insert(pa["name"]);
+                    if (pa.is_object() && pa.contains("name") && pa["name"].is_string())
+                        m_Parameters.insert(pa["name"]);
         }
         if (auto e = j.find("events"); e != j.end() && e->is_array())
             for (const auto& ev : *e) {
@@ -61,7 +62,8 @@ void ContentValidator::Collect(const nlohmann::json& j, const std::string& file)
                 if (method == names::event::PlaySoundEvent) {
                     auto arg = ev.find("arg");
                     if (arg == ev.end()) arg = ev.find("string");
-                    if (arg != ev.end() && arg->is_string()) m_SoundRefs.emplace_back(arg->get<std::string>(), file + " (animation event)");
+                    if (arg != ev.end() && arg->is_string())
+                        m_SoundRefs.emplace_back(arg->get<std::string>(), file + " (animation event)");
                 }
             }
         if (auto a = j.find("_AudioName"); a != j.end() && a->is_string() && !a->get<std::string>().empty())
@@ -133,9 +135,11 @@ void ContentValidator::CheckNames() {
     for (const char* s : names::kPlannedScenes)
         if (*s && !m_SceneBundles.count(s)) m_Warnings.push_back("scene \"" + std::string(s) + "\" is not made yet");
     for (const char* s : names::kBuiltInScenes)
-        if (*s && !fs::is_regular_file(m_Root + "/build/" + s + ".json")) missing("built-in scene \"" + std::string(s) + "\"");
+        if (*s && !fs::is_regular_file(m_Root + "/build/" + s + ".json"))
+            missing("built-in scene \"" + std::string(s) + "\"");
     for (const char* v : names::kViews)
-        if (*v && !fs::is_regular_file(m_Root + "/resources/" + v + ".json")) missing("resource \"" + std::string(v) + "\"");
+        if (*v && !fs::is_regular_file(m_Root + "/resources/" + v + ".json"))
+            missing("resource \"" + std::string(v) + "\"");
     for (const char* v : names::kPlannedViews)
         if (*v && !fs::is_regular_file(m_Root + "/resources/" + v + ".json"))
             m_Warnings.push_back("resource \"" + std::string(v) + "\" is not made yet");
@@ -152,15 +156,18 @@ void ContentValidator::CheckNames() {
     for (const auto& [t, where] : m_TemplateRefs)
         if (!m_Templates.count(t)) missing("template \"" + t + "\" named by " + where + " (m_AnimName)");
     for (const char* s : names::kSounds)
-        if (*s && !fs::is_regular_file(m_Root + "/resources/Audios/" + s + ".wav")) missing("sound \"" + std::string(s) + "\"");
+        if (*s && !fs::is_regular_file(m_Root + "/resources/Audios/" + s + ".wav"))
+            missing("sound \"" + std::string(s) + "\"");
     for (const auto& [s, where] : m_SoundRefs)
-        if (!fs::is_regular_file(m_Root + "/resources/Audios/" + s + ".wav")) missing("sound \"" + s + "\" played by " + where);
+        if (!fs::is_regular_file(m_Root + "/resources/Audios/" + s + ".wav"))
+            missing("sound \"" + s + "\" played by " + where);
     for (const auto& [a, where] : m_SpriteRefs)
         if (!fs::is_regular_file(m_Root + "/art/" + a + ".png")) missing("picture \"" + a + "\" used by " + where);
     for (const char* t : names::kTags)
         if (*t && !m_Tags.count(t)) missing("tag \"" + std::string(t) + "\" on any object");
     for (const auto& l : names::kLayers)
-        if (l.number >= 0 && !m_Layers.count(l.number)) missing("layer " + std::to_string(l.number) + " (\"" + l.name + "\") on any object");
+        if (l.number >= 0 && !m_Layers.count(l.number))
+            missing("layer " + std::to_string(l.number) + " (\"" + l.name + "\") on any object");
     for (const char* s : names::kAnimStates)
         if (*s && !m_States.count(s)) missing("animation state \"" + std::string(s) + "\" in any controller");
     for (const char* p : names::kAnimParameters)

@@ -28,8 +28,8 @@ private:
     std::vector<std::string> m_Warnings;
     std::set<std::string> m_Tags, m_States, m_Parameters, m_Events, m_SceneBundles, m_Templates;
     std::set<int> m_Layers;
-    std::vector<std::pair<std::string, std::string>> m_SoundRefs;   // (sound, where)
-    std::vector<std::pair<std::string, std::string>> m_SpriteRefs;  // (art name, where)
+    std::vector<std::pair<std::string, std::string>> m_SoundRefs;     // (sound, where)
+    std::vector<std::pair<std::string, std::string>> m_SpriteRefs;    // (art name, where)
     std::vector<std::pair<std::string, std::string>> m_TemplateRefs;  // (template, where): m_AnimName of props
 };
 

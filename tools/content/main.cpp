@@ -13,9 +13,10 @@
 int main(int argc, char** argv) {
     std::vector<std::string> a(argv + 1, argv + argc);
     auto usage = [] {
-        std::fputs("usage: princecastle-content cook-scene NAME OUT FRAGMENT... | cook-template NAME OUT SOURCE |\n"
-                   "       cook-resource OUT SOURCE | check CONTENT_DIR\n",
-                   stderr);
+        std::fputs(
+            "usage: princecastle-content cook-scene NAME OUT FRAGMENT... | cook-template NAME OUT SOURCE |\n"
+            "       cook-resource OUT SOURCE | check CONTENT_DIR\n",
+            stderr);
         return 2;
     };
     if (a.empty()) return usage();

@@ -149,14 +149,16 @@ int main(int argc, char** argv) {
             std::string half = body.substr(0, body.size() / 2);
             res.set_content_provider(body.size(), TypeOf(file),
                                      [half](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                         if (offset < half.size()) sink.write(half.data() + offset, half.size() - offset);
+                                         if (offset < half.size())
+                                             sink.write(half.data() + offset, half.size() - offset);
                                          return offset < half.size();
                                      });
             return;
         }
         res.set_content(body, TypeOf(file));
     });
-    int port = s.port > 0 ? (server.bind_to_port("127.0.0.1", s.port) ? s.port : -1) : server.bind_to_any_port("127.0.0.1");
+    int port =
+        s.port > 0 ? (server.bind_to_port("127.0.0.1", s.port) ? s.port : -1) : server.bind_to_any_port("127.0.0.1");
     if (port <= 0) {
         std::cerr << "cannot listen on 127.0.0.1:" << s.port << "\n";
         return 1;

@@ -47,8 +47,8 @@ public:
         if (!v.is_number()) throw RecipeError(KeyPath(key), "must be a number, not " + Describe(v));
         const double d = v.get<double>();
         if (!std::isfinite(d) || d < low || d > high)
-            throw RecipeError(KeyPath(key), "must be between " + Format(low) + " and " + Format(high) + ", not " +
-                                                Describe(v));
+            throw RecipeError(KeyPath(key),
+                              "must be between " + Format(low) + " and " + Format(high) + ", not " + Describe(v));
         return d;
     }
     double Number(const std::string& key, double fallback, double low, double high) const {
@@ -74,7 +74,8 @@ public:
     double Frequency(const json& v, const std::string& path) const {
         if (v.is_number()) {
             const double hz = v.get<double>();
-            if (!(hz >= 1 && hz <= 20000)) throw RecipeError(path, "must be between 1 and 20000 Hz, not " + Describe(v));
+            if (!(hz >= 1 && hz <= 20000))
+                throw RecipeError(path, "must be between 1 and 20000 Hz, not " + Describe(v));
             return hz;
         }
         if (v.is_string()) {
@@ -142,13 +143,16 @@ struct TimeUnit {
 
 Layer ReadLayer(const json& document, const std::string& path, const Recipe& recipe, TimeUnit unit) {
     Reader r(document, path);
-    r.AllowOnly({"wave", "freq", "freq_end", "sweep", "start", "duration", "volume", "pan", "duty", "envelope",
-                 "lowpass", "lowpass_end", "highpass", "vibrato", "tremolo", "repeat", "interval", "repeat_volume",
-                 "repeat_pitch", "notes"});
+    r.AllowOnly({"wave",    "freq",   "freq_end", "sweep",         "start",        "duration", "volume",
+                 "pan",     "duty",   "envelope", "lowpass",       "lowpass_end",  "highpass", "vibrato",
+                 "tremolo", "repeat", "interval", "repeat_volume", "repeat_pitch", "notes"});
     Layer layer;
     layer.wave = r.Choice("wave", Wave::Sine,
-                          {{"sine", Wave::Sine}, {"square", Wave::Square}, {"triangle", Wave::Triangle},
-                           {"saw", Wave::Saw}, {"noise", Wave::Noise}});
+                          {{"sine", Wave::Sine},
+                           {"square", Wave::Square},
+                           {"triangle", Wave::Triangle},
+                           {"saw", Wave::Saw},
+                           {"noise", Wave::Noise}});
     layer.sweep = r.Choice("sweep", Sweep::Exponential, {{"exp", Sweep::Exponential}, {"linear", Sweep::Linear}});
     layer.envelope = ReadEnvelope(r);
     layer.vibrato = ReadModulation(r, "vibrato", 24);
@@ -195,9 +199,11 @@ Layer ReadLayer(const json& document, const std::string& path, const Recipe& rec
             note.duration = d.value_or(duration.value_or(0)) * unit.seconds;
             if (note.duration <= 0) throw RecipeError(n.KeyPath("duration"), "must be more than 0");
             note.freqs = n.Has("freq") ? n.Frequencies("freq") : freqs;
-            if (!noise && note.freqs.empty()) throw RecipeError(n.KeyPath("freq"), "missing (and the layer gives none)");
+            if (!noise && note.freqs.empty())
+                throw RecipeError(n.KeyPath("freq"), "missing (and the layer gives none)");
             note.freqEndRatio = endRatio;
-            if (n.Has("freq_end")) note.freqEndRatio = n.Frequency(n.At("freq_end"), n.KeyPath("freq_end")) / note.freqs.front();
+            if (n.Has("freq_end"))
+                note.freqEndRatio = n.Frequency(n.At("freq_end"), n.KeyPath("freq_end")) / note.freqs.front();
             note.volume = n.Number("volume", 1, 0, 10);
             pattern.push_back(note);
         }
@@ -210,7 +216,8 @@ Layer ReadLayer(const json& document, const std::string& path, const Recipe& rec
             note.duration = *duration * unit.seconds;
         } else if (recipe.loop) {
             if (start && *start != 0)
-                throw RecipeError(r.KeyPath("start"), "a layer without duration fills the whole loop; give it no start");
+                throw RecipeError(r.KeyPath("start"),
+                                  "a layer without duration fills the whole loop; give it no start");
             note.drone = true;
             note.duration = recipe.duration;
         } else {
@@ -257,7 +264,8 @@ double NoteFrequency(const std::string& note) {
     if (note[i] == '#') ++semitone, ++i;
     else if (note[i] == 'b') --semitone, ++i;
     const std::string octaveText = note.substr(i);
-    if (octaveText.empty() || !(std::isdigit(static_cast<unsigned char>(octaveText.back())))) throw std::invalid_argument(note);
+    if (octaveText.empty() || !(std::isdigit(static_cast<unsigned char>(octaveText.back()))))
+        throw std::invalid_argument(note);
     if (octaveText.size() > 2 || (octaveText.size() == 2 && octaveText[0] != '-')) throw std::invalid_argument(note);
     const int octave = std::stoi(octaveText);
     const int midi = 12 * (octave + 1) + semitone;
@@ -270,8 +278,7 @@ Recipe ParseRecipe(const nlohmann::json& document, const std::string& name) {
     Recipe recipe;
     recipe.name = name;
     recipe.channels = int(r.Number("channels", 1, 1, 2));
-    if (r.Has("channels") && !r.At("channels").is_number_integer())
-        throw RecipeError("channels", "must be 1 or 2");
+    if (r.Has("channels") && !r.At("channels").is_number_integer()) throw RecipeError("channels", "must be 1 or 2");
     recipe.loop = r.Bool("loop").value_or(EndsWith(name, "_loop"));
     recipe.peakDb = r.Number("peak_db", -1, -60, 0);
     recipe.crossfade = r.Number("crossfade", 0.05, 0, 2);
@@ -301,7 +308,8 @@ Recipe ParseRecipe(const nlohmann::json& document, const std::string& name) {
 
     if (recipe.duration <= 0) {
         for (const Layer& layer : recipe.layers)
-            for (const Note& note : layer.notes) recipe.duration = std::max(recipe.duration, note.start + note.duration);
+            for (const Note& note : layer.notes)
+                recipe.duration = std::max(recipe.duration, note.start + note.duration);
         if (recipe.duration > MaxSeconds) throw RecipeError("layers", "the notes run past 120 s");
     }
     return recipe;

@@ -14,8 +14,7 @@ enum class Sweep { Exponential, Linear };
 /// A fault in a recipe, with the place at fault ("layers[2].envelope.attack").
 class RecipeError : public std::runtime_error {
 public:
-    RecipeError(std::string key, const std::string& message)
-        : std::runtime_error(message), m_Key(std::move(key)) {}
+    RecipeError(std::string key, const std::string& message) : std::runtime_error(message), m_Key(std::move(key)) {}
     const std::string& Key() const { return m_Key; }
 
 private:
@@ -51,11 +50,11 @@ struct Layer {
     Envelope envelope;
     Modulation vibrato;
     Modulation tremolo;
-    double duty = 0.5;      ///< square waves: share of the cycle that is high
-    double pan = 0;         ///< -1 left .. 1 right; stereo recipes only
-    double lowpass = 0;     ///< Hz; 0 = off
-    double lowpassEnd = 0;  ///< Hz at the note's end; 0 = same as lowpass
-    double highpass = 0;    ///< Hz; 0 = off
+    double duty = 0.5;        ///< square waves: share of the cycle that is high
+    double pan = 0;           ///< -1 left .. 1 right; stereo recipes only
+    double lowpass = 0;       ///< Hz; 0 = off
+    double lowpassEnd = 0;    ///< Hz at the note's end; 0 = same as lowpass
+    double highpass = 0;      ///< Hz; 0 = off
     std::vector<Note> notes;  ///< repeats already unrolled
 };
 
@@ -64,7 +63,7 @@ struct Recipe {
     int channels = 1;
     double duration = 0;  ///< seconds of output
     bool loop = false;
-    double peakDb = -1;   ///< level of the loudest sample after normalising, dBFS
+    double peakDb = -1;  ///< level of the loudest sample after normalising, dBFS
     double crossfade = 0.05;
     std::uint64_t seed = 1;
     std::vector<Layer> layers;

@@ -72,7 +72,9 @@ double EnvelopeLevel(const Envelope& e, double t, double duration) {
     return held(gate) * std::max(0.0, 1.0 - (t - gate) / release);
 }
 
-double OnePoleCoefficient(double cutoff) { return 1.0 - std::exp(-TwoPi * std::min(cutoff, SampleRate * 0.45) / SampleRate); }
+double OnePoleCoefficient(double cutoff) {
+    return 1.0 - std::exp(-TwoPi * std::min(cutoff, SampleRate * 0.45) / SampleRate);
+}
 
 // Whole cycles in the loop, so a bed joins itself without a jump in phase.
 double SnapToLoop(double hz, double loopSeconds) {
@@ -118,8 +120,9 @@ std::vector<double> RenderNote(const Layer& layer, const Note& note, std::size_t
             sample /= std::sqrt(voices);  // chords of any size sit at a like loudness
         }
         if (layer.lowpass > 0) {
-            const double cutoff = layer.lowpassEnd > 0 ? layer.lowpass * std::pow(layer.lowpassEnd / layer.lowpass, progress)
-                                                       : layer.lowpass;
+            const double cutoff = layer.lowpassEnd > 0
+                                      ? layer.lowpass * std::pow(layer.lowpassEnd / layer.lowpass, progress)
+                                      : layer.lowpass;
             const double a = OnePoleCoefficient(cutoff);
             low1 += a * (sample - low1);
             low2 += a * (low1 - low2);
@@ -143,8 +146,7 @@ std::vector<float> Render(const Recipe& recipe) {
     const int channels = recipe.channels;
     std::vector<double> mix(frames * std::size_t(channels), 0.0);
     const double loopSeconds = double(frames) / SampleRate;
-    const std::size_t crossfade =
-        std::min<std::size_t>(std::size_t(recipe.crossfade * SampleRate), frames / 2);
+    const std::size_t crossfade = std::min<std::size_t>(std::size_t(recipe.crossfade * SampleRate), frames / 2);
 
     for (std::size_t l = 0; l < recipe.layers.size(); ++l) {
         const Layer& layer = recipe.layers[l];
@@ -180,7 +182,8 @@ std::vector<float> Render(const Recipe& recipe) {
                 } else if (at >= frames) {
                     break;
                 }
-                for (int c = 0; c < channels; ++c) mix[at * std::size_t(channels) + std::size_t(c)] += sound[i] * gains[c];
+                for (int c = 0; c < channels; ++c)
+                    mix[at * std::size_t(channels) + std::size_t(c)] += sound[i] * gains[c];
             }
         }
     }

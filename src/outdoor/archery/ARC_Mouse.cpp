@@ -111,8 +111,7 @@ void ARC_Mouse::SetState(MouseState next) {
             if (animator) animator->Play(names::state::Idle);
             App::Instance().Audio().StopSound(names::sound::MouseLoop);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -21,11 +21,8 @@ void ARC_Prince::ActionBegin(ActionType action, GameObject* target) {
     switch (action) {
         case ActionType::LianJian:
         case ActionType::SheJIan:
-        case ActionType::Horse:
-            SetDirection(Vector3::Right());
-            break;
-        default:
-            break;
+        case ActionType::Horse: SetDirection(Vector3::Right()); break;
+        default: break;
     }
 }
 

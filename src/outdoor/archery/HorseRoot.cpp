@@ -10,7 +10,6 @@
 #include "interaction/Collider2DEvent.h"
 #include "interaction/Prince.h"
 #include "interaction/VisibleEvent.h"
-#include "rooms/RoomTemplate.h"
 #include "outdoor/archery/ARC_Prince.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/Gestures.h"
@@ -20,6 +19,7 @@
 #include "platform/time/Random.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
+#include "rooms/RoomTemplate.h"
 
 namespace pc {
 

@@ -9,13 +9,13 @@
 #include "interaction/ActionButton.h"
 #include "interaction/Prince.h"
 #include "outdoor/FadeIn.h"
-#include "rooms/RoomTemplate.h"
 #include "outdoor/archery/ARC_Prince.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/Log.h"
 #include "platform/time/Random.h"
 #include "platform/ui/TweenAlpha.h"
+#include "rooms/RoomTemplate.h"
 
 namespace pc {
 

@@ -23,8 +23,9 @@ enum class MouseState : std::int32_t {
 template <>
 struct EnumNames<archery::MouseState> {
     static constexpr std::pair<archery::MouseState, const char*> items[] = {
-        {archery::MouseState::WalkDown, "WalkDown"}, {archery::MouseState::DownIdle, "DownIdle"}, {archery::MouseState::UpIdle, "UpIdle"},
-        {archery::MouseState::WalkUp, "WalkUp"},     {archery::MouseState::Down, "Down"},         {archery::MouseState::WaitEnd, "WaitEnd"}};
+        {archery::MouseState::WalkDown, "WalkDown"}, {archery::MouseState::DownIdle, "DownIdle"},
+        {archery::MouseState::UpIdle, "UpIdle"},     {archery::MouseState::WalkUp, "WalkUp"},
+        {archery::MouseState::Down, "Down"},         {archery::MouseState::WaitEnd, "WaitEnd"}};
 };
 
 }  // namespace pc

@@ -66,7 +66,9 @@ void SheJian::Anim_Jian() { SetActive(m_Jian, false); }
 
 void SheJian::AE_LaGong() { Play(names::sound::Bow1); }
 
-void SheJian::AE_LaBuDong() { Play(Random::Value() > 0.5f ? names::sound::HumanMoaning1 : names::sound::HumanMoaning2); }
+void SheJian::AE_LaBuDong() {
+    Play(Random::Value() > 0.5f ? names::sound::HumanMoaning1 : names::sound::HumanMoaning2);
+}
 
 void SheJian::AE_TanQi() { Play(names::sound::HumanDisappointed); }
 

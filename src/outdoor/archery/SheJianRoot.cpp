@@ -5,10 +5,10 @@
 #include "core/ContentNames.h"
 #include "interaction/ActionButton.h"
 #include "interaction/Prince.h"
-#include "rooms/RoomTemplate.h"
 #include "outdoor/archery/ARC_Prince.h"
 #include "outdoor/archery/SheJian.h"
 #include "platform/services/Log.h"
+#include "rooms/RoomTemplate.h"
 
 namespace pc {
 
@@ -32,7 +32,8 @@ void SheJianRoot::ActionBegin() {
             SheJian* shot = instance->GetComponent<SheJian>();
             if (!shot) {
                 // A template without its shooter cannot give the prince back: treat it as missing.
-                Log::Error(std::string("template \"") + names::templ::Qugong + "\" has no SheJian; the shot is given up");
+                Log::Error(std::string("template \"") + names::templ::Qugong +
+                           "\" has no SheJian; the shot is given up");
                 GameObject::Destroy(instance);
                 root->GiveUp();
                 return;

@@ -7,9 +7,7 @@
 
 namespace pc {
 
-PC_REGISTER(Deer) {
-    r.Field("m_WalkRange", &Deer::m_WalkRange).Method("ActionBegin", &Deer::ActionBegin);
-}
+PC_REGISTER(Deer) { r.Field("m_WalkRange", &Deer::m_WalkRange).Method("ActionBegin", &Deer::ActionBegin); }
 
 void Deer::Update() {
     if (m_State == Walk || m_State == Run) Roam(m_WalkRange, m_State == Run ? RunSpeed : WalkSpeed, Time::DeltaTime());

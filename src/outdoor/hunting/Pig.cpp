@@ -27,7 +27,8 @@ void Pig::Update() {
     GameObject* page1 = m_Page1.Get();
     GameObject* page2 = m_Page2.Get();
     GameObject* nearer = page1 ? page1 : page2;
-    if (page1 && page2 && SquaredDistance(page2->Position(), self.Position()) < SquaredDistance(page1->Position(), self.Position()))
+    if (page1 && page2 &&
+        SquaredDistance(page2->Position(), self.Position()) < SquaredDistance(page1->Position(), self.Position()))
         nearer = page2;
     if (nearer && self.Parent() != nearer) self.SetParent(nearer, true);
 }
@@ -39,8 +40,7 @@ void Pig::ActionBegin() {
 void Pig::StartRun() {
     if (Prince* prince = HUN_Prince::OfScene())
         SetDirection(Owner().Position().x > prince->Owner().Position().x ? Vector3::Right() : Vector3::Left());
-    else
-        Log::Error("Pig " + Owner().Path() + ": the hunting scene's prince is missing");
+    else Log::Error("Pig " + Owner().Path() + ": the hunting scene's prince is missing");
     SetState(Run);
     App::Instance().Audio().PlaySound(names::sound::Boar, false, 1, 1);
     EndRunLater([](WanderingAnimal& b) { b.SetState(Stop); });

@@ -94,7 +94,8 @@ std::shared_ptr<const AnimatorController> AnimationLibrary::OwnController(const 
     if (!section.is_object() || !section.contains(name)) return nullptr;
     Entry& e = EntryFor(doc);
     if (auto it = e.controllers.find(name); it != e.controllers.end()) return it->second;
-    auto controller = AnimatorController::FromJson(name, section[name], [&](const std::string& clip) { return Clip(doc, clip); });
+    auto controller =
+        AnimatorController::FromJson(name, section[name], [&](const std::string& clip) { return Clip(doc, clip); });
     // Reading clips may have added entries; look the entry up again.
     EntryFor(doc).controllers[name] = controller;
     return controller;

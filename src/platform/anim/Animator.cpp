@@ -53,7 +53,8 @@ PC_REGISTER(Animator) {
             [](Animator& a, const nlohmann::json& j, ReadContext&) {
                 if (!j.is_string()) throw FieldError("expected a state name, got " + std::string(j.type_name()));
                 if (!a.Controller()) throw FieldError("a state needs a controller");
-                if (!a.HasState(j.get<std::string>())) throw FieldError("unknown state \"" + j.get<std::string>() + "\"");
+                if (!a.HasState(j.get<std::string>()))
+                    throw FieldError("unknown state \"" + j.get<std::string>() + "\"");
                 a.Play(j.get<std::string>(), 0, 0);
             },
             [](const Animator& a) -> nlohmann::json {
@@ -74,7 +75,8 @@ PC_REGISTER(Animator) {
                         case AnimatorParameterType::Bool:
                         case AnimatorParameterType::Trigger:
                             if (!it->is_boolean()) throw FieldError(it.key() + ": expected true or false");
-                            if (c->Parameters()[p].type == AnimatorParameterType::Bool) a.SetBool(it.key(), it->get<bool>());
+                            if (c->Parameters()[p].type == AnimatorParameterType::Bool)
+                                a.SetBool(it.key(), it->get<bool>());
                             else if (it->get<bool>()) a.SetTrigger(it.key());
                             else a.ResetTrigger(it.key());
                             break;
@@ -141,7 +143,9 @@ void Animator::EnterState(int state, double normalizedTime) {
 }
 
 void Animator::Play(const std::string& state, int layer, float normalizedTime) {
-    auto where = [&] { return "Animator.Play(\"" + state + "\") on \"" + (GetGameObject() ? Owner().Path() : "?") + "\""; };
+    auto where = [&] {
+        return "Animator.Play(\"" + state + "\") on \"" + (GetGameObject() ? Owner().Path() : "?") + "\"";
+    };
     if (!m_Controller) {
         WarnOnce("no controller", where() + ": the animator has no controller");
         return;
@@ -226,7 +230,9 @@ void Animator::SetFloat(const std::string& name, float value) {
 float Animator::GetFloat(const std::string& name) const {
     return ParameterValue(name, AnimatorParameterType::Float, "GetFloat");
 }
-void Animator::SetTrigger(const std::string& name) { SetParameter(name, AnimatorParameterType::Trigger, 1, "SetTrigger"); }
+void Animator::SetTrigger(const std::string& name) {
+    SetParameter(name, AnimatorParameterType::Trigger, 1, "SetTrigger");
+}
 void Animator::ResetTrigger(const std::string& name) {
     SetParameter(name, AnimatorParameterType::Trigger, 0, "ResetTrigger");
 }
@@ -275,8 +281,7 @@ nlohmann::json Animator::ParametersJson() const {
     return out;
 }
 
-bool Animator::FireEvents(std::shared_ptr<const AnimationClip> clip, bool loops, double from, double to,
-                          bool atStart) {
+bool Animator::FireEvents(std::shared_ptr<const AnimationClip> clip, bool loops, double from, double to, bool atStart) {
     const auto& events = clip->Events();
     if (events.empty()) return true;
     const ObjectId self = Id();
@@ -287,9 +292,9 @@ bool Animator::FireEvents(std::shared_ptr<const AnimationClip> clip, bool loops,
         bool received = go->SendMessage(e.method, e.arg);
         if (!Object::Find(self)) return -1;
         if (!received && go->ActiveInHierarchy())
-            WarnOnce("event " + clip->Name() + "/" + e.method,
-                     "Animation event \"" + e.method + "\" of clip \"" + clip->Name() + "\" on \"" + go->Path() +
-                         "\" has no receiver");
+            WarnOnce("event " + clip->Name() + "/" + e.method, "Animation event \"" + e.method + "\" of clip \"" +
+                                                                   clip->Name() + "\" on \"" + go->Path() +
+                                                                   "\" has no receiver");
         if (!IsActiveAndEnabled()) return -1;
         return m_Epoch == epoch ? 1 : 0;
     };
@@ -424,13 +429,31 @@ void Animator::ApplyPose() {
         Vector3 p = target->LocalPosition();
         Vector3 s = target->LocalScale();
         switch (curve.Target()) {
-            case ClipProperty::PositionX: p.x = std::get<float>(value); target->SetLocalPosition(p); break;
-            case ClipProperty::PositionY: p.y = std::get<float>(value); target->SetLocalPosition(p); break;
-            case ClipProperty::PositionZ: p.z = std::get<float>(value); target->SetLocalPosition(p); break;
+            case ClipProperty::PositionX:
+                p.x = std::get<float>(value);
+                target->SetLocalPosition(p);
+                break;
+            case ClipProperty::PositionY:
+                p.y = std::get<float>(value);
+                target->SetLocalPosition(p);
+                break;
+            case ClipProperty::PositionZ:
+                p.z = std::get<float>(value);
+                target->SetLocalPosition(p);
+                break;
             case ClipProperty::Rotation: target->SetLocalRotation(std::get<float>(value)); break;
-            case ClipProperty::ScaleX: s.x = std::get<float>(value); target->SetLocalScale(s); break;
-            case ClipProperty::ScaleY: s.y = std::get<float>(value); target->SetLocalScale(s); break;
-            case ClipProperty::ScaleZ: s.z = std::get<float>(value); target->SetLocalScale(s); break;
+            case ClipProperty::ScaleX:
+                s.x = std::get<float>(value);
+                target->SetLocalScale(s);
+                break;
+            case ClipProperty::ScaleY:
+                s.y = std::get<float>(value);
+                target->SetLocalScale(s);
+                break;
+            case ClipProperty::ScaleZ:
+                s.z = std::get<float>(value);
+                target->SetLocalScale(s);
+                break;
             case ClipProperty::Active:
                 target->SetActive(std::get<bool>(value));
                 // Switching objects runs their OnEnable/OnDisable, which may remove this animator.
@@ -442,8 +465,8 @@ void Animator::ApplyPose() {
                     if (!Object::Find(self)) return;
                 } else {
                     WarnOnce("binding " + curve.Property(), "Animation: nothing applies \"" + curve.Property() +
-                                                                "\" curves yet; clip \"" + clip->Name() +
-                                                                "\" on \"" + owner.Path() + "\" shows without them");
+                                                                "\" curves yet; clip \"" + clip->Name() + "\" on \"" +
+                                                                owner.Path() + "\" shows without them");
                 }
                 break;
         }

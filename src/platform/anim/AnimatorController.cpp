@@ -27,8 +27,7 @@ int AnimatorController::FindParameter(const std::string& name) const {
     return -1;
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const std::string& name,
-                                                                       const nlohmann::json& j,
+std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const std::string& name, const nlohmann::json& j,
                                                                        const ClipLookup& clips) {
     const std::string where = "controller \"" + name + "\"";
     Object(j, where);
@@ -60,9 +59,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const std
                         if (!d->is_number_integer()) Fail(at, "default: expected an integer");
                         param.defaultValue = Number(*d, at + ": default");
                         break;
-                    case AnimatorParameterType::Float:
-                        param.defaultValue = Number(*d, at + ": default");
-                        break;
+                    case AnimatorParameterType::Float: param.defaultValue = Number(*d, at + ": default"); break;
                 }
             }
             c->m_Parameters.push_back(std::move(param));
@@ -180,11 +177,11 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const std
                 if (tr.offset < 0) Fail(at, "offset must not be negative");
             }
             if (auto self = t.find("canTransitionToSelf"); self != t.end()) {
-                if (tr.from != AnimatorTransition::AnyState) Fail(at, "canTransitionToSelf is for Any State transitions");
+                if (tr.from != AnimatorTransition::AnyState)
+                    Fail(at, "canTransitionToSelf is for Any State transitions");
                 tr.canTransitionToSelf = Boolean(*self, at + ": canTransitionToSelf");
             }
-            if (tr.conditions.empty() && !tr.hasExitTime)
-                Fail(at, "a transition needs conditions or an exit time");
+            if (tr.conditions.empty() && !tr.hasExitTime) Fail(at, "a transition needs conditions or an exit time");
             c->m_Transitions.push_back(std::move(tr));
         }
     }

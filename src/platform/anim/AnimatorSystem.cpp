@@ -15,7 +15,9 @@ AnimatorSystem& AnimatorSystem::Get() {
     return *system;
 }
 
-AnimatorSystem::AnimatorSystem() { Engine::Get().AddSystem(Phase::Animation, "animators", [this] { Update(); }); }
+AnimatorSystem::AnimatorSystem() {
+    Engine::Get().AddSystem(Phase::Animation, "animators", [this] { Update(); });
+}
 
 void AnimatorSystem::Add(ObjectId animator) { m_Animators.push_back(animator); }
 
@@ -38,7 +40,8 @@ void AnimatorSystem::Update() {
                 continue;
             }
             if (!a->IsActiveAndEnabled()) continue;
-            float dt = a->UpdateMode() == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+            float dt =
+                a->UpdateMode() == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
             // The place is named only when something went wrong: building it every frame costs.
             try {
                 a->Advance(dt);

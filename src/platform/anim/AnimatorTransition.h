@@ -11,8 +11,8 @@ enum class ConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
 template <>
 struct EnumNames<ConditionMode> {
     static constexpr std::pair<ConditionMode, const char*> items[] = {
-        {ConditionMode::If, "If"},           {ConditionMode::IfNot, "IfNot"},   {ConditionMode::Greater, "Greater"},
-        {ConditionMode::Less, "Less"},       {ConditionMode::Equals, "Equals"}, {ConditionMode::NotEqual, "NotEqual"}};
+        {ConditionMode::If, "If"},     {ConditionMode::IfNot, "IfNot"},   {ConditionMode::Greater, "Greater"},
+        {ConditionMode::Less, "Less"}, {ConditionMode::Equals, "Equals"}, {ConditionMode::NotEqual, "NotEqual"}};
 };
 
 struct AnimatorCondition {
@@ -29,9 +29,9 @@ struct AnimatorTransition {
     int to = 0;
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
-    float exitTime = 1;  ///< normalised time of the source state
-    float duration = 0;  ///< kept for the record; states switch at once
-    float offset = 0;    ///< normalised time the destination starts at
+    float exitTime = 1;                ///< normalised time of the source state
+    float duration = 0;                ///< kept for the record; states switch at once
+    float offset = 0;                  ///< normalised time the destination starts at
     bool canTransitionToSelf = false;  ///< Any State transitions only
 };
 

@@ -24,12 +24,9 @@ ClipProperty TargetOf(const std::string& property) {
 
 AnimValue ReadValue(const nlohmann::json& j, AnimValueKind kind, const std::string& where) {
     switch (kind) {
-        case AnimValueKind::Float:
-            return Number(j, where);
-        case AnimValueKind::Bool:
-            return Boolean(j, where);
-        case AnimValueKind::String:
-            return String(j, where);
+        case AnimValueKind::Float: return Number(j, where);
+        case AnimValueKind::Bool: return Boolean(j, where);
+        case AnimValueKind::String: return String(j, where);
         case AnimValueKind::Color:
             if (!j.is_array() || (j.size() != 3 && j.size() != 4)) Fail(where, "expected a colour [r, g, b(, a)]");
             return Color{Number(j[0], where), Number(j[1], where), Number(j[2], where),

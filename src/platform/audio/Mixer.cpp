@@ -46,7 +46,8 @@ struct Mixer::DeviceBridge {
     }
 };
 
-Mixer::Mixer(std::size_t voiceCapacity) : m_Voices(std::max<std::size_t>(voiceCapacity, 1)), m_Render(m_Voices.size()) {}
+Mixer::Mixer(std::size_t voiceCapacity)
+    : m_Voices(std::max<std::size_t>(voiceCapacity, 1)), m_Render(m_Voices.size()) {}
 
 Mixer::~Mixer() { OpenHeadless(); }
 
@@ -117,8 +118,7 @@ bool Mixer::HandleDeviceRemoved() {
 }
 
 bool Mixer::HandleEvent(const SDL_Event& event) {
-    if (event.type != SDL_AUDIODEVICEREMOVED || event.adevice.iscapture || !m_Device ||
-        event.adevice.which != m_Device)
+    if (event.type != SDL_AUDIODEVICEREMOVED || event.adevice.iscapture || !m_Device || event.adevice.which != m_Device)
         return false;
     HandleDeviceRemoved();
     return true;
@@ -139,7 +139,8 @@ VoiceId Mixer::Play(std::shared_ptr<const AudioClip> clip, float volume, float p
     }
     auto free = std::find_if(m_Voices.begin(), m_Voices.end(), [](const Voice& v) { return !v.playing; });
     if (free == m_Voices.end()) {
-        Log::Warning("audio: all " + std::to_string(m_Voices.size()) + " voices busy; '" + clip->Name() + "' not played");
+        Log::Warning("audio: all " + std::to_string(m_Voices.size()) + " voices busy; '" + clip->Name() +
+                     "' not played");
         return {};
     }
     const std::size_t slot = std::size_t(free - m_Voices.begin());
@@ -273,10 +274,8 @@ void Mixer::Advance(double seconds) {
         const double frames = double(v.clip->Frames());
         v.position += seconds * SampleRate * v.pitch;
         if (v.position < frames) continue;
-        if (v.loop)
-            v.position = std::fmod(v.position, frames);
-        else
-            End(slot);
+        if (v.loop) v.position = std::fmod(v.position, frames);
+        else End(slot);
     }
 }
 

@@ -124,7 +124,7 @@ private:
     std::vector<RenderVoice> m_Render;
     std::uint32_t m_NextGeneration = 1;
     float m_MasterVolume = 1;
-    float m_LimiterPeak = 0;  // the loudest recent sample, decaying; audio thread only
+    float m_LimiterPeak = 0;     // the loudest recent sample, decaying; audio thread only
     std::uint32_t m_Device = 0;  // SDL_AudioDeviceID; 0 = headless
     bool m_OwnsAudioSubsystem = false;
 };

@@ -108,76 +108,76 @@ void Input::HandleEvent(const SDL_Event& e) {
         return Vector2{t.x * float(Screen::Width()), t.y * float(Screen::Height())};
     };
     switch (e.type) {
-    case SDL_FINGERDOWN: {
-        int id = AllocateId();
-        m_TouchIds[touchKey(e.tfinger)] = id;
-        m_Queue.push_back({Kind::Down, id, touchPos(e.tfinger)});
-        break;
-    }
-    case SDL_FINGERMOTION:
-        if (auto it = m_TouchIds.find(touchKey(e.tfinger)); it != m_TouchIds.end())
-            m_Queue.push_back({Kind::Move, it->second, touchPos(e.tfinger)});
-        break;
-    case SDL_FINGERUP:
-        if (auto it = m_TouchIds.find(touchKey(e.tfinger)); it != m_TouchIds.end()) {
-            m_Queue.push_back({Kind::Up, it->second, touchPos(e.tfinger)});
-            m_TouchIds.erase(it);
+        case SDL_FINGERDOWN: {
+            int id = AllocateId();
+            m_TouchIds[touchKey(e.tfinger)] = id;
+            m_Queue.push_back({Kind::Down, id, touchPos(e.tfinger)});
+            break;
         }
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        m_Pointer = mousePos(e.button.x, e.button.y);
-        if (SDL_GetModState() & KMOD_CTRL) {
-            m_MousePinch = true;
-            m_MousePinchLast = mousePos(e.button.x, e.button.y);
-        } else if (m_MouseFinger < 0) {
-            m_MouseFinger = AllocateId();
-            m_Queue.push_back({Kind::Down, m_MouseFinger, mousePos(e.button.x, e.button.y)});
+        case SDL_FINGERMOTION:
+            if (auto it = m_TouchIds.find(touchKey(e.tfinger)); it != m_TouchIds.end())
+                m_Queue.push_back({Kind::Move, it->second, touchPos(e.tfinger)});
+            break;
+        case SDL_FINGERUP:
+            if (auto it = m_TouchIds.find(touchKey(e.tfinger)); it != m_TouchIds.end()) {
+                m_Queue.push_back({Kind::Up, it->second, touchPos(e.tfinger)});
+                m_TouchIds.erase(it);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            m_Pointer = mousePos(e.button.x, e.button.y);
+            if (SDL_GetModState() & KMOD_CTRL) {
+                m_MousePinch = true;
+                m_MousePinchLast = mousePos(e.button.x, e.button.y);
+            } else if (m_MouseFinger < 0) {
+                m_MouseFinger = AllocateId();
+                m_Queue.push_back({Kind::Down, m_MouseFinger, mousePos(e.button.x, e.button.y)});
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            m_Pointer = mousePos(e.motion.x, e.motion.y);
+            if (m_MousePinch) {
+                Vector2 p = mousePos(e.motion.x, e.motion.y);
+                m_PendingPinch += m_MousePinchLast.y - p.y;  // dragging up spreads
+                m_MousePinchLast = p;
+            } else if (m_MouseFinger >= 0) {
+                m_Queue.push_back({Kind::Move, m_MouseFinger, mousePos(e.motion.x, e.motion.y)});
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (m_MousePinch) {
+                m_MousePinch = false;
+            } else if (m_MouseFinger >= 0) {
+                m_Queue.push_back({Kind::Up, m_MouseFinger, mousePos(e.button.x, e.button.y)});
+                m_MouseFinger = -1;
+            }
+            break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            float steps = float(e.wheel.y);
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+            m_PendingPinch += steps * WheelPinchStep;
+            break;
         }
-        break;
-    case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        m_Pointer = mousePos(e.motion.x, e.motion.y);
-        if (m_MousePinch) {
-            Vector2 p = mousePos(e.motion.x, e.motion.y);
-            m_PendingPinch += m_MousePinchLast.y - p.y;  // dragging up spreads
-            m_MousePinchLast = p;
-        } else if (m_MouseFinger >= 0) {
-            m_Queue.push_back({Kind::Move, m_MouseFinger, mousePos(e.motion.x, e.motion.y)});
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const SDL_Keycode sym = e.key.keysym.sym;
+            std::optional<Key> key = sym == SDLK_ESCAPE || sym == SDLK_AC_BACK ? std::optional<Key>(Key::Back)
+                                     : sym == SDLK_F1                          ? std::optional<Key>(Key::F1)
+                                     : sym == SDLK_BACKQUOTE                   ? std::optional<Key>(Key::BackQuote)
+                                                                               : std::nullopt;
+            if (key && !(e.type == SDL_KEYDOWN && e.key.repeat))
+                m_Queue.push_back({e.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, static_cast<int>(*key), {}});
+            break;
         }
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        if (m_MousePinch) {
-            m_MousePinch = false;
-        } else if (m_MouseFinger >= 0) {
-            m_Queue.push_back({Kind::Up, m_MouseFinger, mousePos(e.button.x, e.button.y)});
-            m_MouseFinger = -1;
-        }
-        break;
-    case SDL_MOUSEWHEEL: {
-        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
-        float steps = float(e.wheel.y);
-        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
-        m_PendingPinch += steps * WheelPinchStep;
-        break;
-    }
-    case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-        const SDL_Keycode sym = e.key.keysym.sym;
-        std::optional<Key> key = sym == SDLK_ESCAPE || sym == SDLK_AC_BACK ? std::optional<Key>(Key::Back)
-                                 : sym == SDLK_F1                          ? std::optional<Key>(Key::F1)
-                                 : sym == SDLK_BACKQUOTE                   ? std::optional<Key>(Key::BackQuote)
-                                                                           : std::nullopt;
-        if (key && !(e.type == SDL_KEYDOWN && e.key.repeat))
-            m_Queue.push_back({e.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, static_cast<int>(*key), {}});
-        break;
-    }
-    case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelAll();
-        break;
-    case SDL_APP_WILLENTERBACKGROUND: CancelAll(); break;
-    default: break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelAll();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND: CancelAll(); break;
+        default: break;
     }
     r.HandleEvent(e);
 }
@@ -186,16 +186,17 @@ void Input::Inject(int fingerId, TouchPhase phase, Vector2 screenPos) {
     if (!screenPos.IsFinite()) {
         // A point nowhere hits nothing: its press and moves are dropped, and a lift there ends the
         // finger where it last was.
-        if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) m_Queue.push_back({Kind::Cancel, fingerId, {}});
+        if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled)
+            m_Queue.push_back({Kind::Cancel, fingerId, {}});
         return;
     }
     if (phase != TouchPhase::Canceled) m_Pointer = screenPos;
     switch (phase) {
-    case TouchPhase::Began: m_Queue.push_back({Kind::Down, fingerId, screenPos}); break;
-    case TouchPhase::Moved: m_Queue.push_back({Kind::Move, fingerId, screenPos}); break;
-    case TouchPhase::Ended: m_Queue.push_back({Kind::Up, fingerId, screenPos}); break;
-    case TouchPhase::Canceled: m_Queue.push_back({Kind::Cancel, fingerId, screenPos}); break;
-    case TouchPhase::Stationary: break;
+        case TouchPhase::Began: m_Queue.push_back({Kind::Down, fingerId, screenPos}); break;
+        case TouchPhase::Moved: m_Queue.push_back({Kind::Move, fingerId, screenPos}); break;
+        case TouchPhase::Ended: m_Queue.push_back({Kind::Up, fingerId, screenPos}); break;
+        case TouchPhase::Canceled: m_Queue.push_back({Kind::Cancel, fingerId, screenPos}); break;
+        case TouchPhase::Stationary: break;
     }
 }
 
@@ -248,49 +249,49 @@ void Input::Process() {
         }
         Finger* f = Find(ev.finger);
         switch (ev.kind) {
-        case Kind::Down:
-            if (f) {  // already down: a repeated press is only a move
+            case Kind::Down:
+                if (f) {  // already down: a repeated press is only a move
+                    f->deltaPosition += ev.pos - f->position;
+                    f->position = ev.pos;
+                    f->phase = TouchPhase::Moved;
+                    break;
+                }
+                {
+                    Finger nf;
+                    nf.id = ev.finger;
+                    nf.position = nf.startPosition = ev.pos;
+                    nf.phase = TouchPhase::Began;
+                    nf.startTime = now;
+                    nf.downOrder = m_NextDownOrder++;
+                    bool repeat = now - m_LastTapTime <= DoubleTapWindow &&
+                                  Vector2::Distance(ev.pos, m_LastTapPos) <= tapDistance;
+                    nf.tapCount = repeat ? m_LastTapCount + 1 : 1;
+                    m_LastTapTime = now;
+                    m_LastTapPos = ev.pos;
+                    m_LastTapCount = nf.tapCount;
+                    m_Fingers.push_back(nf);
+                    settled.insert(ev.finger);
+                }
+                break;
+            case Kind::Move:
+                if (!f) break;
                 f->deltaPosition += ev.pos - f->position;
                 f->position = ev.pos;
                 f->phase = TouchPhase::Moved;
                 break;
-            }
-            {
-                Finger nf;
-                nf.id = ev.finger;
-                nf.position = nf.startPosition = ev.pos;
-                nf.phase = TouchPhase::Began;
-                nf.startTime = now;
-                nf.downOrder = m_NextDownOrder++;
-                bool repeat =
-                    now - m_LastTapTime <= DoubleTapWindow && Vector2::Distance(ev.pos, m_LastTapPos) <= tapDistance;
-                nf.tapCount = repeat ? m_LastTapCount + 1 : 1;
-                m_LastTapTime = now;
-                m_LastTapPos = ev.pos;
-                m_LastTapCount = nf.tapCount;
-                m_Fingers.push_back(nf);
+            case Kind::Up:
+            case Kind::Cancel:
+                if (!f) break;
+                if (ev.kind == Kind::Up) {
+                    f->deltaPosition += ev.pos - f->position;
+                    f->position = ev.pos;
+                    f->phase = TouchPhase::Ended;
+                } else {
+                    f->phase = TouchPhase::Canceled;
+                }
                 settled.insert(ev.finger);
-            }
-            break;
-        case Kind::Move:
-            if (!f) break;
-            f->deltaPosition += ev.pos - f->position;
-            f->position = ev.pos;
-            f->phase = TouchPhase::Moved;
-            break;
-        case Kind::Up:
-        case Kind::Cancel:
-            if (!f) break;
-            if (ev.kind == Kind::Up) {
-                f->deltaPosition += ev.pos - f->position;
-                f->position = ev.pos;
-                f->phase = TouchPhase::Ended;
-            } else {
-                f->phase = TouchPhase::Canceled;
-            }
-            settled.insert(ev.finger);
-            break;
-        default: break;
+                break;
+            default: break;
         }
     }
     m_Queue = std::move(later);

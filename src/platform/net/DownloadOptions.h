@@ -1,8 +1,8 @@
 #pragma once
 #include <cstddef>
 
-#include "platform/render/Image.h"
 #include "platform/net/LocalFile.h"
+#include "platform/render/Image.h"
 
 namespace pc {
 

@@ -77,8 +77,8 @@ void HttpTransfer::Finish(CURL* easy, CURLcode code) {
         curl_off_t declared = -1;
         curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
         if (declared >= 0 && std::uint64_t(declared) != result.body.size())
-            error = "transfer ended early: " + std::to_string(result.body.size()) + " of " +
-                    std::to_string(declared) + " bytes";
+            error = "transfer ended early: " + std::to_string(result.body.size()) + " of " + std::to_string(declared) +
+                    " bytes";
     }
     if (!error.empty()) return;
     if (kind == DownloadKind::Image) result.DecodeImage(options.maxImagePixels);

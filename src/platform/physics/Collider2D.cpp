@@ -74,7 +74,9 @@ const std::string& Collider2D::Tag() const {
     return GetGameObject() ? GetGameObject()->Tag() : none;
 }
 
-bool Collider2D::CompareTag(const std::string& tag) const { return GetGameObject() && GetGameObject()->CompareTag(tag); }
+bool Collider2D::CompareTag(const std::string& tag) const {
+    return GetGameObject() && GetGameObject()->CompareTag(tag);
+}
 
 int Collider2D::Layer() const { return GetGameObject() ? GetGameObject()->Layer() : 0; }
 

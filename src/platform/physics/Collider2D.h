@@ -87,10 +87,10 @@ private:
     float m_Bounciness = 0;
 
     bool m_Registered = false;
-    std::uint64_t m_Serial = 0;       ///< registration order, for stable query results
-    b2Body* m_Body = nullptr;         ///< the body carrying the fixtures (own or a rigidbody's)
-    BodyHandle m_OwnBody;             ///< static body of its own when no rigidbody carries it
-    ObjectId m_Rigidbody;             ///< carrier, when a rigidbody
+    std::uint64_t m_Serial = 0;          ///< registration order, for stable query results
+    b2Body* m_Body = nullptr;            ///< the body carrying the fixtures (own or a rigidbody's)
+    BodyHandle m_OwnBody;                ///< static body of its own when no rigidbody carries it
+    ObjectId m_Rigidbody;                ///< carrier, when a rigidbody
     std::vector<b2Fixture*> m_Fixtures;  ///< owned by the body; dropped before the body goes
     Affine2D m_Space;
     int m_ShapeVersion = 0;

@@ -11,7 +11,7 @@ enum class ForceMode2D { Force, Impulse };
 template <>
 struct EnumNames<ForceMode2D> {
     static constexpr std::pair<ForceMode2D, const char*> items[] = {{ForceMode2D::Force, "Force"},
-                                                                     {ForceMode2D::Impulse, "Impulse"}};
+                                                                    {ForceMode2D::Impulse, "Impulse"}};
 };
 
 }  // namespace pc

@@ -45,7 +45,8 @@ public:
             if (m_Out.count(pair)) return true;
             const auto* oc = Find<const Collider2D>(otherId);
             if (!oc || !oc->GetGameObject()) return true;
-            if (!m_World.LayersCollide(m_Collider->Layer(), oc->Layer()) || m_World.IsIgnored(m_Id, otherId)) return true;
+            if (!m_World.LayersCollide(m_Collider->Layer(), oc->Layer()) || m_World.IsIgnored(m_Id, otherId))
+                return true;
             if (b2TestOverlap(m_Fixture->GetShape(), 0, other->GetShape(), 0, m_Fixture->GetBody()->GetTransform(),
                               other->GetBody()->GetTransform()))
                 m_Out.insert(pair);
@@ -116,7 +117,9 @@ void PhysicsWorld::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
     b.Refilter();
 }
 
-bool PhysicsWorld::IsCollisionIgnored(const Collider2D& a, const Collider2D& b) const { return IsIgnored(a.Id(), b.Id()); }
+bool PhysicsWorld::IsCollisionIgnored(const Collider2D& a, const Collider2D& b) const {
+    return IsIgnored(a.Id(), b.Id());
+}
 
 bool PhysicsWorld::IsIgnored(ObjectId a, ObjectId b) const {
     return !m_Ignored.empty() && m_Ignored.count(ColliderPair::Of(a, b)) > 0;

@@ -8,9 +8,7 @@
 
 namespace pc {
 
-PC_REGISTER(PolygonCollider2D) {
-    r.Property("points", &PolygonCollider2D::Points, &PolygonCollider2D::SetPoints);
-}
+PC_REGISTER(PolygonCollider2D) { r.Property("points", &PolygonCollider2D::Points, &PolygonCollider2D::SetPoints); }
 
 void PolygonCollider2D::SetPoints(const std::vector<Vector2>& points) {
     if (points == m_Points) return;

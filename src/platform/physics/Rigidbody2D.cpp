@@ -145,7 +145,8 @@ void Rigidbody2D::UpdateMass() {
     d.mass = m_Mass;
     d.center = m_CenterOfMassSet ? b2Vec2(m_CenterOfMass.x, m_CenterOfMass.y) : b2Vec2(float(cx), float(cy));
     const double atCentre = std::max(0.0, inertiaAtCentre * scale);
-    const double aboutOrigin = atCentre + double(m_Mass) * (double(d.center.x) * d.center.x + double(d.center.y) * d.center.y);
+    const double aboutOrigin =
+        atCentre + double(m_Mass) * (double(d.center.x) * d.center.x + double(d.center.y) * d.center.y);
     // Box2D takes the inertia about the body's origin and subtracts mass x centre^2 in float,
     // asserting that something is left; where too little would be, the body does not turn.
     d.I = float(aboutOrigin);

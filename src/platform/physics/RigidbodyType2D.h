@@ -11,8 +11,8 @@ enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 template <>
 struct EnumNames<RigidbodyType2D> {
     static constexpr std::pair<RigidbodyType2D, const char*> items[] = {{RigidbodyType2D::Dynamic, "Dynamic"},
-                                                                         {RigidbodyType2D::Kinematic, "Kinematic"},
-                                                                         {RigidbodyType2D::Static, "Static"}};
+                                                                        {RigidbodyType2D::Kinematic, "Kinematic"},
+                                                                        {RigidbodyType2D::Static, "Static"}};
 };
 
 }  // namespace pc

@@ -20,7 +20,8 @@ bool KeepsInertia(const b2Shape& shape) {
     b2MassData md;
     shape.ComputeMass(&md, 1.0f);
     const double aboutOrigin = md.I;
-    const double atCentre = aboutOrigin - double(md.mass) * (double(md.center.x) * md.center.x + double(md.center.y) * md.center.y);
+    const double atCentre =
+        aboutOrigin - double(md.mass) * (double(md.center.x) * md.center.x + double(md.center.y) * md.center.y);
     return std::isfinite(aboutOrigin) && atCentre > 1e-5 * aboutOrigin;
 }
 
@@ -65,11 +66,11 @@ bool ShapeList::AddCircle(Vector2 center, float radius) {
 
 std::string ShapeList::Problem() const {
     switch (refused) {
-    case Refusal::TooLarge: return "reaches beyond " + std::to_string(int(MaxExtent)) + " units";
-    case Refusal::NotFinite: return "is not a finite number";
-    case Refusal::TooFar: return "is too small for its distance from its body's origin";
-    case Refusal::NoArea:
-    case Refusal::None: break;
+        case Refusal::TooLarge: return "reaches beyond " + std::to_string(int(MaxExtent)) + " units";
+        case Refusal::NotFinite: return "is not a finite number";
+        case Refusal::TooFar: return "is too small for its distance from its body's origin";
+        case Refusal::NoArea:
+        case Refusal::None: break;
     }
     return Empty() ? "has no area" : "";
 }

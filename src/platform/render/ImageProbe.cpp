@@ -46,12 +46,9 @@ bool SkipScanData(Bytes b, std::size_t& pos) {
             continue;
         }
         std::uint8_t next = b[pos + 1];
-        if (next == 0x00 || IsRestartMarker(next))
-            pos += 2;
-        else if (next == 0xFF)
-            ++pos;
-        else
-            return true;
+        if (next == 0x00 || IsRestartMarker(next)) pos += 2;
+        else if (next == 0xFF) ++pos;
+        else return true;
     }
     return false;
 }

@@ -58,7 +58,8 @@ std::size_t Overlay::DrawerCount() {
 
 void Overlay::Run(OverlayContext& ctx) {
     State& s = S();
-    std::stable_sort(s.entries.begin(), s.entries.end(), [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
+    std::stable_sort(s.entries.begin(), s.entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
     // Walk by index over the entries present now: drawers may add (run from next frame) or remove.
     std::size_t count = s.entries.size();
     for (std::size_t i = 0; i < count; ++i) {

@@ -63,20 +63,20 @@ public:
 
     // Settings, read from documents by these names without the m_ (engine-side names).
     float m_EmissionRate = 10;  ///< particles per second while playing
-    int m_Burst = 0;             ///< particles emitted at once by Play
-    float m_Lifetime = 1;        ///< seconds
-    float m_StartSpeed = 1;      ///< world units per second
-    float m_Direction = 90;      ///< degrees, 0 = right, 90 = up
-    float m_Spread = 30;         ///< degrees, the whole cone
-    float m_StartSize = 1;       ///< picture scale at birth
-    float m_EndSize = 1;         ///< picture scale at death
+    int m_Burst = 0;            ///< particles emitted at once by Play
+    float m_Lifetime = 1;       ///< seconds
+    float m_StartSpeed = 1;     ///< world units per second
+    float m_Direction = 90;     ///< degrees, 0 = right, 90 = up
+    float m_Spread = 30;        ///< degrees, the whole cone
+    float m_StartSize = 1;      ///< picture scale at birth
+    float m_EndSize = 1;        ///< picture scale at death
     Color m_StartColor;
     Color m_EndColor{1, 1, 1, 0};
-    Vector2 m_Gravity;           ///< world units per second squared
+    Vector2 m_Gravity;  ///< world units per second squared
     int m_MaxParticles = 200;
     bool m_PlayOnAwake = true;
     bool m_Loop = true;
-    float m_Duration = 5;        ///< seconds of emission when not looping
+    float m_Duration = 5;  ///< seconds of emission when not looping
 
 private:
     float NextUnit();

@@ -132,35 +132,39 @@ void Renderer::RefreshOutputSize() {
 
 void Renderer::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_WINDOWEVENT:
-        switch (e.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESIZED: RefreshOutputSize(); break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: m_Minimised = true; break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_MAXIMIZED: m_Minimised = false; RefreshOutputSize(); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: m_Focused = false; break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: m_Focused = true; break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED: RefreshOutputSize(); break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN: m_Minimised = true; break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    m_Minimised = false;
+                    RefreshOutputSize();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: m_Focused = false; break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: m_Focused = true; break;
+                default: break;
+            }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            Texture::ContentsLost();
+            RefreshOutputSize();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND: m_Background = true; break;
+        case SDL_APP_DIDENTERFOREGROUND: m_Background = false; break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_F11 ||
+                ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+                 (e.key.keysym.mod & KMOD_ALT)))
+                ToggleFullscreen();
+            break;
         default: break;
-        }
-        break;
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-        Texture::ContentsLost();
-        RefreshOutputSize();
-        break;
-    case SDL_APP_WILLENTERBACKGROUND:
-    case SDL_APP_DIDENTERBACKGROUND: m_Background = true; break;
-    case SDL_APP_DIDENTERFOREGROUND: m_Background = false; break;
-    case SDL_KEYDOWN:
-        if (e.key.repeat) break;
-        if (e.key.keysym.sym == SDLK_F11 ||
-            ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT)))
-            ToggleFullscreen();
-        break;
-    default: break;
     }
 }
 
@@ -194,10 +198,8 @@ void Renderer::DrawTexture(Texture& texture, const Rect& s, float degrees, bool 
     SDL_SetTextureAlphaMod(t, Channel(tint.a));
     SDL_FRect dst{s.x, s.y, s.width, s.height};
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    if (degrees == 0 && flip == 0)
-        SDL_RenderCopyF(m_Sdl, t, nullptr, &dst);
-    else
-        SDL_RenderCopyExF(m_Sdl, t, nullptr, &dst, degrees, nullptr, SDL_RendererFlip(flip));
+    if (degrees == 0 && flip == 0) SDL_RenderCopyF(m_Sdl, t, nullptr, &dst);
+    else SDL_RenderCopyExF(m_Sdl, t, nullptr, &dst, degrees, nullptr, SDL_RendererFlip(flip));
     ++m_Stats.draws;
 }
 

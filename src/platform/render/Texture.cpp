@@ -41,7 +41,8 @@ std::shared_ptr<Texture> Texture::FromFile(const std::string& path, std::string&
     std::string bytes;
     std::shared_ptr<const Image> image;
     if (LocalFile::Read(path, LocalFile::MaxBytes, bytes, error))
-        image = Image::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, Image::MaxPixels, error);
+        image =
+            Image::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, Image::MaxPixels, error);
     if (!image) {
         error = "cannot load picture \"" + path + "\": " + error;
         return nullptr;

@@ -35,8 +35,7 @@ void Notify(SpriteRenderer& r, bool visible) {
         if (!c || c->IsBeingRemoved() || c->GetGameObject() != &go) continue;
         if (visible)
             Guarded(c->ClassName() + ".OnBecameVisible on \"" + go.Name() + "\"", [c] { c->OnBecameVisible(); });
-        else
-            Guarded(c->ClassName() + ".OnBecameInvisible on \"" + go.Name() + "\"", [c] { c->OnBecameInvisible(); });
+        else Guarded(c->ClassName() + ".OnBecameInvisible on \"" + go.Name() + "\"", [c] { c->OnBecameInvisible(); });
     }
 }
 }  // namespace

@@ -16,10 +16,11 @@ std::vector<std::weak_ptr<AssetBundle>>& Loaded() {
 }
 void Prune() {
     auto& l = Loaded();
-    l.erase(std::remove_if(l.begin(), l.end(), [](const auto& w) {
-                auto b = w.lock();
-                return !b || !b->IsLoaded();
-            }),
+    l.erase(std::remove_if(l.begin(), l.end(),
+                           [](const auto& w) {
+                               auto b = w.lock();
+                               return !b || !b->IsLoaded();
+                           }),
             l.end());
 }
 }  // namespace
@@ -50,7 +51,8 @@ std::shared_ptr<AssetBundle> AssetBundle::Adopt(std::shared_ptr<const Document> 
             throw DocumentError(label + ": bundle format " + format.dump() + " is not known (this game reads format " +
                                 std::to_string(Format) + ")");
         if (!scene.is_null() && !scene.is_string()) throw DocumentError(label + ": \"scene\" must be a string");
-        if (!scene.is_null() && !objects.is_array()) throw DocumentError(label + ": a scene needs an \"objects\" array");
+        if (!scene.is_null() && !objects.is_array())
+            throw DocumentError(label + ": a scene needs an \"objects\" array");
         if (!assets.is_null() && !assets.is_object()) throw DocumentError(label + ": \"assets\" must be an object");
         auto bundle = std::make_shared<AssetBundle>(label, std::move(doc));
         Prune();

@@ -17,21 +17,20 @@ public:
 
     /// A stored field read from documents and shown in dumps.
     template <class M, class U>
-        requires std::is_base_of_v<U, T>
-    ClassBuilder& Field(const std::string& name, M U::*member) {
-        m_Info.m_Fields.push_back(FieldInfo{
-            name,
-            [member](Component& c, const nlohmann::json& j, ReadContext& ctx) {
-                FieldCodec<M>::Read(j, static_cast<T&>(c).*member, ctx);
-            },
-            [member](const Component& c) { return FieldCodec<M>::Write(static_cast<const T&>(c).*member); }});
+    requires std::is_base_of_v<U, T> ClassBuilder& Field(const std::string& name, M U::*member) {
+        m_Info.m_Fields.push_back(
+            FieldInfo{name,
+                      [member](Component& c, const nlohmann::json& j, ReadContext& ctx) {
+                          FieldCodec<M>::Read(j, static_cast<T&>(c).*member, ctx);
+                      },
+                      [member](const Component& c) { return FieldCodec<M>::Write(static_cast<const T&>(c).*member); }});
         return *this;
     }
 
     /// Engine state reached through accessors (a camera's orthographicSize, a renderer's enabled).
     template <class V, class U>
-        requires std::is_base_of_v<U, T>
-    ClassBuilder& Property(const std::string& name, V (U::*getter)() const, void (U::*setter)(V) = nullptr) {
+    requires std::is_base_of_v<U, T> ClassBuilder& Property(const std::string& name, V (U::*getter)() const,
+                                                            void (U::*setter)(V) = nullptr) {
         using Plain = std::remove_cvref_t<V>;
         FieldInfo f{name, {}, [getter](const Component& c) {
                         return FieldCodec<Plain>::Write((static_cast<const T&>(c).*getter)());
@@ -52,47 +51,43 @@ public:
                          std::function<nlohmann::json(const T&)> write) {
         FieldInfo f{name, {}, [write](const Component& c) { return write(static_cast<const T&>(c)); }};
         if (read)
-            f.read = [read](Component& c, const nlohmann::json& j, ReadContext& ctx) { read(static_cast<T&>(c), j, ctx); };
+            f.read = [read](Component& c, const nlohmann::json& j, ReadContext& ctx) {
+                read(static_cast<T&>(c), j, ctx);
+            };
         m_Info.m_Fields.push_back(std::move(f));
         return *this;
     }
 
     template <class U>
-        requires std::is_base_of_v<U, T>
-    ClassBuilder& Method(const std::string& name, void (U::*method)()) {
-        m_Info.m_Methods.push_back({name, [method](Component& c, const MessageArg&) { (static_cast<T&>(c).*method)(); }});
+    requires std::is_base_of_v<U, T> ClassBuilder& Method(const std::string& name, void (U::*method)()) {
+        m_Info.m_Methods.push_back(
+            {name, [method](Component& c, const MessageArg&) { (static_cast<T&>(c).*method)(); }});
         return *this;
     }
     template <class U>
-        requires std::is_base_of_v<U, T>
-    ClassBuilder& Method(const std::string& name, void (U::*method)(const std::string&)) {
-        m_Info.m_Methods.push_back({name, [method](Component& c, const MessageArg& a) {
-                                        (static_cast<T&>(c).*method)(ArgAsString(a));
-                                    }});
+    requires std::is_base_of_v<U, T> ClassBuilder& Method(const std::string& name,
+                                                          void (U::*method)(const std::string&)) {
+        m_Info.m_Methods.push_back(
+            {name, [method](Component& c, const MessageArg& a) { (static_cast<T&>(c).*method)(ArgAsString(a)); }});
         return *this;
     }
     template <class U>
-        requires std::is_base_of_v<U, T>
-    ClassBuilder& Method(const std::string& name, void (U::*method)(float)) {
-        m_Info.m_Methods.push_back({name, [method](Component& c, const MessageArg& a) {
-                                        (static_cast<T&>(c).*method)(ArgAsFloat(a));
-                                    }});
+    requires std::is_base_of_v<U, T> ClassBuilder& Method(const std::string& name, void (U::*method)(float)) {
+        m_Info.m_Methods.push_back(
+            {name, [method](Component& c, const MessageArg& a) { (static_cast<T&>(c).*method)(ArgAsFloat(a)); }});
         return *this;
     }
     template <class U>
-        requires std::is_base_of_v<U, T>
-    ClassBuilder& Method(const std::string& name, void (U::*method)(int)) {
+    requires std::is_base_of_v<U, T> ClassBuilder& Method(const std::string& name, void (U::*method)(int)) {
         m_Info.m_Methods.push_back({name, [method](Component& c, const MessageArg& a) {
                                         (static_cast<T&>(c).*method)(static_cast<int>(ArgAsFloat(a)));
                                     }});
         return *this;
     }
     template <class U>
-        requires std::is_base_of_v<U, T>
-    ClassBuilder& Method(const std::string& name, void (U::*method)(Vector3)) {
-        m_Info.m_Methods.push_back({name, [method](Component& c, const MessageArg& a) {
-                                        (static_cast<T&>(c).*method)(ArgAsVector(a));
-                                    }});
+    requires std::is_base_of_v<U, T> ClassBuilder& Method(const std::string& name, void (U::*method)(Vector3)) {
+        m_Info.m_Methods.push_back(
+            {name, [method](Component& c, const MessageArg& a) { (static_cast<T&>(c).*method)(ArgAsVector(a)); }});
         return *this;
     }
 
@@ -109,11 +104,17 @@ float MessageArgAsFloat(const MessageArg& a);
 Vector3 MessageArgAsVector(const MessageArg& a);
 
 template <class T>
-std::string ClassBuilder<T>::ArgAsString(const MessageArg& a) { return MessageArgAsString(a); }
+std::string ClassBuilder<T>::ArgAsString(const MessageArg& a) {
+    return MessageArgAsString(a);
+}
 template <class T>
-float ClassBuilder<T>::ArgAsFloat(const MessageArg& a) { return MessageArgAsFloat(a); }
+float ClassBuilder<T>::ArgAsFloat(const MessageArg& a) {
+    return MessageArgAsFloat(a);
+}
 template <class T>
-Vector3 ClassBuilder<T>::ArgAsVector(const MessageArg& a) { return MessageArgAsVector(a); }
+Vector3 ClassBuilder<T>::ArgAsVector(const MessageArg& a) {
+    return MessageArgAsVector(a);
+}
 
 template <class T>
 const ClassInfo& DefineClass(const char* name, const ClassInfo& base, void (*describe)(ClassBuilder<T>&)) {
@@ -128,22 +129,22 @@ const ClassInfo& DefineClass(const char* name, const ClassInfo& base, void (*des
 }  // namespace pc
 
 /// In a component class body: PC_COMPONENT(STA_Dog, Component)
-#define PC_COMPONENT(Cls, BaseCls)                                              \
-public:                                                                         \
-    using Super = BaseCls;                                                      \
-    static const ::pc::ClassInfo& StaticClass();                                \
-    const ::pc::ClassInfo& Class() const override { return StaticClass(); }     \
-                                                                                \
+#define PC_COMPONENT(Cls, BaseCls)                                          \
+public:                                                                     \
+    using Super = BaseCls;                                                  \
+    static const ::pc::ClassInfo& StaticClass();                            \
+    const ::pc::ClassInfo& Class() const override { return StaticClass(); } \
+                                                                            \
 private:
 
 /// In the class's .cpp, inside its namespace, followed by the body of the description function:
 ///   PC_REGISTER(STA_Dog) { r.Field("m_Speed", &STA_Dog::m_Speed).Method("ActionBegin", &STA_Dog::ActionBegin); }
-#define PC_REGISTER(Cls)                                                                            \
-    static void PcDescribe_##Cls(::pc::ClassBuilder<Cls>& r);                                       \
-    const ::pc::ClassInfo& Cls::StaticClass() {                                                     \
-        static const ::pc::ClassInfo& info = ::pc::DefineClass<Cls>(#Cls, Cls::Super::StaticClass(), \
-                                                                    &PcDescribe_##Cls);             \
-        return info;                                                                                \
-    }                                                                                               \
-    [[maybe_unused]] static const bool pc_registered_##Cls = (Cls::StaticClass(), true);            \
+#define PC_REGISTER(Cls)                                                                 \
+    static void PcDescribe_##Cls(::pc::ClassBuilder<Cls>& r);                            \
+    const ::pc::ClassInfo& Cls::StaticClass() {                                          \
+        static const ::pc::ClassInfo& info =                                             \
+            ::pc::DefineClass<Cls>(#Cls, Cls::Super::StaticClass(), &PcDescribe_##Cls);  \
+        return info;                                                                     \
+    }                                                                                    \
+    [[maybe_unused]] static const bool pc_registered_##Cls = (Cls::StaticClass(), true); \
     static void PcDescribe_##Cls([[maybe_unused]] ::pc::ClassBuilder<Cls>& r)

@@ -15,7 +15,9 @@ template <class E>
 struct EnumNames;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::items; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumNames<E>::items;
+};
 
 template <NamedEnum E>
 std::string EnumToString(E value) {

@@ -31,8 +31,7 @@ namespace detail {
 inline float ReadFloat(const nlohmann::json& j) {
     if (!j.is_number()) throw FieldError("expected a number, got " + std::string(j.type_name()));
     double d = j.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
-        throw FieldError("number out of range");
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) throw FieldError("number out of range");
     return static_cast<float>(d);
 }
 inline nlohmann::json WriteFloat(float v) {

@@ -13,7 +13,8 @@ namespace {
 
 class Builder {
 public:
-    Builder(const std::shared_ptr<const Document>& doc) : m_Doc(doc), m_Ctx([this](const std::string& p) { return Resolve(p); }) {
+    Builder(const std::shared_ptr<const Document>& doc)
+        : m_Doc(doc), m_Ctx([this](const std::string& p) { return Resolve(p); }) {
         m_Ctx.SetSource(doc);
     }
 
@@ -59,8 +60,10 @@ private:
     }
 
     Vector3 Vec(const nlohmann::json& j, const std::string& path, const char* key, Vector3 fallbackZ) {
-        if (!j.is_array() || (j.size() != 2 && j.size() != 3)) Fail(path, std::string(key) + ": expected [x, y] or [x, y, z]");
-        return {Number(j[0], path, key), Number(j[1], path, key), j.size() == 3 ? Number(j[2], path, key) : fallbackZ.z};
+        if (!j.is_array() || (j.size() != 2 && j.size() != 3))
+            Fail(path, std::string(key) + ": expected [x, y] or [x, y, z]");
+        return {Number(j[0], path, key), Number(j[1], path, key),
+                j.size() == 3 ? Number(j[2], path, key) : fallbackZ.z};
     }
 
     std::unique_ptr<GameObject> BuildObject(const nlohmann::json& o, const std::string& parentPath) {

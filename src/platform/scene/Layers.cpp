@@ -5,8 +5,8 @@
 
 namespace pc {
 namespace {
-constexpr std::array<std::pair<int, const char*>, 6> kNames{{
-    {0, "Default"}, {1, "TransparentFX"}, {2, "Ignore Raycast"}, {4, "Water"}, {5, "UI"}, {8, "Shake"}}};
+constexpr std::array<std::pair<int, const char*>, 6> kNames{
+    {{0, "Default"}, {1, "TransparentFX"}, {2, "Ignore Raycast"}, {4, "Water"}, {5, "UI"}, {8, "Shake"}}};
 }
 
 std::optional<int> Layers::FromName(const std::string& name) {

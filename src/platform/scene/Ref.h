@@ -13,7 +13,7 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT
+    Ref(std::nullptr_t) {}                                                                    // NOLINT
     Ref(T* target) : m_Id(target ? static_cast<const Object*>(target)->Id() : ObjectId{}) {}  // NOLINT
     template <class U>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}  // NOLINT

@@ -52,7 +52,8 @@ bool Resources::IsSafePath(const std::string& path, std::string* why) {
     if (path.empty()) return fail("the path is empty");
     if (path.front() == '/' || path.front() == '\\') return fail("the path must be relative to the resources folder");
     for (char c : path)
-        if (static_cast<unsigned char>(c) < 0x20 || c == '\\') return fail("the path holds a control character or a backslash");
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\\')
+            return fail("the path holds a control character or a backslash");
     std::size_t start = 0;
     while (start <= path.size()) {
         std::size_t slash = path.find('/', start);

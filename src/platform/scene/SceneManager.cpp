@@ -92,8 +92,6 @@ void SceneManager::RemoveLoadedListener(int id) {
     std::erase_if(m_Listeners, [id](const Listener& l) { return l.id == id; });
 }
 
-void SceneManager::Reset() {
-    m_Pending.clear();
-}
+void SceneManager::Reset() { m_Pending.clear(); }
 
 }  // namespace pc

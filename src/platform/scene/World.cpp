@@ -15,7 +15,8 @@ World& World::Get() {
     return *world;
 }
 
-World::World() : m_Persistent(std::make_unique<Scene>("DontDestroyOnLoad", true)), m_Active(std::make_unique<Scene>("")) {}
+World::World()
+    : m_Persistent(std::make_unique<Scene>("DontDestroyOnLoad", true)), m_Active(std::make_unique<Scene>("")) {}
 
 Scene& World::ReplaceActive(const std::string& name) {
     m_Active->DestroyAll();
@@ -68,9 +69,8 @@ void World::RunStarts() {
 }
 
 void World::RunUpdate() {
-    ForEachActiveComponent([](Component& c) {
-        Guarded(c.ClassName() + ".Update on \"" + c.Name() + "\"", [&c] { c.Update(); });
-    });
+    ForEachActiveComponent(
+        [](Component& c) { Guarded(c.ClassName() + ".Update on \"" + c.Name() + "\"", [&c] { c.Update(); }); });
 }
 
 void World::RunFixedUpdate() {
@@ -80,9 +80,8 @@ void World::RunFixedUpdate() {
 }
 
 void World::RunLateUpdate() {
-    ForEachActiveComponent([](Component& c) {
-        Guarded(c.ClassName() + ".LateUpdate on \"" + c.Name() + "\"", [&c] { c.LateUpdate(); });
-    });
+    ForEachActiveComponent(
+        [](Component& c) { Guarded(c.ClassName() + ".LateUpdate on \"" + c.Name() + "\"", [&c] { c.LateUpdate(); }); });
 }
 
 void World::QueueDestroy(ObjectId id, double dueGameTime) { m_Destroys.push_back({id, dueGameTime}); }

@@ -97,8 +97,8 @@ std::filesystem::path QueryPrefPath() {
     std::error_code ec;
     std::filesystem::path fallback = std::filesystem::temp_directory_path(ec) / "PrinceCastle";
     if (ec) fallback = "PrinceCastle-data";
-    Log::Warning("AppFacts: no user data folder (" + std::string(SDL_GetError()) + "); using '" +
-                 fallback.string() + "'");
+    Log::Warning("AppFacts: no user data folder (" + std::string(SDL_GetError()) + "); using '" + fallback.string() +
+                 "'");
     return fallback;
 }
 
@@ -115,10 +115,8 @@ std::string AppFacts::LanguageTagFor(std::string_view language, std::string_view
     std::string script;
     std::string region = Upper(country);
     for (size_t i = 1; i < parts.size(); ++i) {
-        if (parts[i].size() == 4 && IsAlpha(parts[i]))
-            script = Lower(parts[i]);
-        else if (region.empty() && (parts[i].size() == 2 || parts[i].size() == 3))
-            region = Upper(parts[i]);
+        if (parts[i].size() == 4 && IsAlpha(parts[i])) script = Lower(parts[i]);
+        else if (region.empty() && (parts[i].size() == 2 || parts[i].size() == 3)) region = Upper(parts[i]);
     }
     if (lang != "zh") return lang;
     if (script == "hant") return "zh-Hant";

@@ -141,8 +141,7 @@ void SettingsStore::Load() {
     const bool readFailed = !LocalFile::Read(m_Path.string(), kMaxFileBytes, text, readError);
 
     std::string why;
-    if (readFailed)
-        why = readError;
+    if (readFailed) why = readError;
     else if (text.find('\0') != std::string::npos)
         why = "NUL byte in the file";  // the parser would take it for the end and stop silently
     else {
@@ -153,10 +152,8 @@ void SettingsStore::Load() {
         } catch (const json::exception& e) {
             reader.error = e.what();
         }
-        if (ok)
-            m_Values = std::move(reader.values);
-        else
-            why = reader.error.empty() ? "not a settings object" : reader.error;
+        if (ok) m_Values = std::move(reader.values);
+        else why = reader.error.empty() ? "not a settings object" : reader.error;
     }
     if (!why.empty()) {
         m_Damaged = true;

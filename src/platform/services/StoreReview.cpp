@@ -50,8 +50,7 @@ void StoreReview::LaunchReviewFlow(ReviewInfo info, const LaunchCallback& callba
     Note("LaunchReviewFlow");
     std::string error;
     auto it = std::find(s.granted.begin(), s.granted.end(), info.id);
-    if (s.fail)
-        error = "review service unavailable";
+    if (s.fail) error = "review service unavailable";
     else if (!info.Valid() || it == s.granted.end())
         error = "no review flow for this info (never granted or already launched)";
     if (it != s.granted.end()) s.granted.erase(it);

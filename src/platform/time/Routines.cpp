@@ -169,9 +169,9 @@ void Routines::Purge() {
             e->handle.destroy();
             e->handle = {};
         }
-    m_Entries.erase(std::remove_if(m_Entries.begin(), m_Entries.end(),
-                                   [](const auto& e) { return e->stopped && !e->handle; }),
-                    m_Entries.end());
+    m_Entries.erase(
+        std::remove_if(m_Entries.begin(), m_Entries.end(), [](const auto& e) { return e->stopped && !e->handle; }),
+        m_Entries.end());
 }
 
 void Routines::Reset() {

@@ -77,7 +77,8 @@ float Ease(EaseType type, float t) {
         case EaseType::EaseInOutCirc: return InOut(t, InCirc);
         case EaseType::EaseInBounce: return 1 - OutBounce(1 - t);
         case EaseType::EaseOutBounce: return OutBounce(t);
-        case EaseType::EaseInOutBounce: return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
+        case EaseType::EaseInOutBounce:
+            return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
         case EaseType::EaseInBack: return InBack(t);
         case EaseType::EaseOutBack: return 1 - InBack(1 - t);
         case EaseType::EaseInOutBack: return InOut(t, InBackWide);

@@ -53,7 +53,9 @@ TweenSystem& TweenSystem::Get() {
     return *system;
 }
 
-TweenSystem::TweenSystem() { Engine::Get().AddSystem(Phase::Tweens, "tweens", [this] { Update(); }); }
+TweenSystem::TweenSystem() {
+    Engine::Get().AddSystem(Phase::Tweens, "tweens", [this] { Update(); });
+}
 
 std::unique_ptr<TweenSystem::State> TweenSystem::Read(TweenKind kind, GameObject& target, const TweenArgs& args,
                                                       std::string& error) const {
@@ -125,7 +127,8 @@ std::unique_ptr<TweenSystem::State> TweenSystem::Read(TweenKind kind, GameObject
             else if (key == "onstartparams") t->onStart.arg = v.AsMessageArg();
             else if (key == "onupdateparams") t->onUpdate.arg = v.AsMessageArg();
             else if (key == "oncompleteparams") t->onComplete.arg = v.AsMessageArg();
-            else if (key == "islocal" && kind != TweenKind::ScaleTo && kind != TweenKind::Value) t->isLocal = flag(key, v);
+            else if (key == "islocal" && kind != TweenKind::ScaleTo && kind != TweenKind::Value)
+                t->isLocal = flag(key, v);
             else if (kind == TweenKind::MoveTo && key == "position") {
                 vectorOrObject(key, v);
                 anyGoal = true;
@@ -178,8 +181,7 @@ std::unique_ptr<TweenSystem::State> TweenSystem::Read(TweenKind kind, GameObject
             if (t->onUpdate.method.empty()) throw BadArg{"needs \"onupdate\" to receive the values"};
             t->valueIsVector = fromVector;
         } else if (!anyGoal) {
-            throw BadArg{kind == TweenKind::MoveBy ? "needs \"amount\" or \"x\", \"y\", \"z\""
-                                                   : "needs a destination"};
+            throw BadArg{kind == TweenKind::MoveBy ? "needs \"amount\" or \"x\", \"y\", \"z\"" : "needs a destination"};
         }
     } catch (const BadArg& bad) {
         error = bad.text;
@@ -233,7 +235,8 @@ void TweenSystem::Start(State& t, GameObject& go) {
             break;
         case TweenKind::RotateTo: {
             float current = t.isLocal ? go.LocalRotation() : go.Rotation();
-            float wanted = goal({0, 0, current}, {0, 0, other ? (t.isLocal ? other->LocalRotation() : other->Rotation()) : 0}).z;
+            float wanted =
+                goal({0, 0, current}, {0, 0, other ? (t.isLocal ? other->LocalRotation() : other->Rotation()) : 0}).z;
             t.from = {current, 0, 0};
             t.to = {current + static_cast<float>(std::remainder(wanted - current, 360.0)), 0, 0};
             break;
@@ -275,7 +278,8 @@ void TweenSystem::Fire(const Callback& cb, ObjectId fallback, const MessageArg& 
     const std::string path = go->Path();
     if (go->SendMessage(method, arg)) return;
     if (m_Warned.insert(std::string(which) + " " + method + " " + path).second)
-        Log::Warning(std::string("Tween \"") + which + "\" \"" + method + "\": no component of \"" + path + "\" has it");
+        Log::Warning(std::string("Tween \"") + which + "\" \"" + method + "\": no component of \"" + path +
+                     "\" has it");
 }
 
 void TweenSystem::Update() {

@@ -19,18 +19,18 @@ class GameObject;
 /// Each source type has its own constructor, so a string literal never turns into a flag.
 class TweenValue {
 public:
-    TweenValue(bool v) : m_Value(v) {}                                      // NOLINT
-    TweenValue(int v) : m_Value(v) {}                                       // NOLINT
-    TweenValue(float v) : m_Value(v) {}                                     // NOLINT
-    TweenValue(double v) : m_Value(static_cast<float>(v)) {}                // NOLINT
-    TweenValue(const char* v) : m_Value(std::string(v ? v : "")) {}         // NOLINT
-    TweenValue(std::string v) : m_Value(std::move(v)) {}                    // NOLINT
-    TweenValue(Vector2 v) : m_Value(Vector3(v)) {}                          // NOLINT
-    TweenValue(Vector3 v) : m_Value(v) {}                                   // NOLINT
-    TweenValue(EaseType v) : m_Value(std::string(EnumToString(v))) {}       // NOLINT
-    TweenValue(LoopType v) : m_Value(std::string(EnumToString(v))) {}       // NOLINT
-    TweenValue(GameObject* v);                                              // NOLINT
-    TweenValue(const Ref<GameObject>& v) : m_Value(v.Id()) {}               // NOLINT
+    TweenValue(bool v) : m_Value(v) {}                                 // NOLINT
+    TweenValue(int v) : m_Value(v) {}                                  // NOLINT
+    TweenValue(float v) : m_Value(v) {}                                // NOLINT
+    TweenValue(double v) : m_Value(static_cast<float>(v)) {}           // NOLINT
+    TweenValue(const char* v) : m_Value(std::string(v ? v : "")) {}    // NOLINT
+    TweenValue(std::string v) : m_Value(std::move(v)) {}               // NOLINT
+    TweenValue(Vector2 v) : m_Value(Vector3(v)) {}                     // NOLINT
+    TweenValue(Vector3 v) : m_Value(v) {}                              // NOLINT
+    TweenValue(EaseType v) : m_Value(std::string(EnumToString(v))) {}  // NOLINT
+    TweenValue(LoopType v) : m_Value(std::string(EnumToString(v))) {}  // NOLINT
+    TweenValue(GameObject* v);                                         // NOLINT
+    TweenValue(const Ref<GameObject>& v) : m_Value(v.Id()) {}          // NOLINT
 
     std::optional<float> Number() const;
     std::optional<bool> Flag() const;

@@ -45,9 +45,16 @@ bool FontCache::NeedsCjkFont(const std::string& s) {
         char32_t cp = 0;
         int len = 1;
         if (c < 0x80) cp = c;
-        else if ((c >> 5) == 0x6) { cp = c & 0x1f; len = 2; }
-        else if ((c >> 4) == 0xe) { cp = c & 0x0f; len = 3; }
-        else if ((c >> 3) == 0x1e) { cp = c & 0x07; len = 4; }
+        else if ((c >> 5) == 0x6) {
+            cp = c & 0x1f;
+            len = 2;
+        } else if ((c >> 4) == 0xe) {
+            cp = c & 0x0f;
+            len = 3;
+        } else if ((c >> 3) == 0x1e) {
+            cp = c & 0x07;
+            len = 4;
+        }
         for (int k = 1; k < len && i + k < s.size(); ++k)
             cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
         i += len;

@@ -23,13 +23,21 @@ void UIAnchor::Apply() {
     float x = 0;
     float y = 0;
     switch (m_Side) {
-        case AnchorSide::TopLeft: case AnchorSide::Left: case AnchorSide::BottomLeft: x = -w + m_Offset.x; break;
-        case AnchorSide::TopRight: case AnchorSide::Right: case AnchorSide::BottomRight: x = w - m_Offset.x; break;
+        case AnchorSide::TopLeft:
+        case AnchorSide::Left:
+        case AnchorSide::BottomLeft: x = -w + m_Offset.x; break;
+        case AnchorSide::TopRight:
+        case AnchorSide::Right:
+        case AnchorSide::BottomRight: x = w - m_Offset.x; break;
         default: x = m_Offset.x; break;
     }
     switch (m_Side) {
-        case AnchorSide::TopLeft: case AnchorSide::Top: case AnchorSide::TopRight: y = h - m_Offset.y; break;
-        case AnchorSide::BottomLeft: case AnchorSide::Bottom: case AnchorSide::BottomRight: y = -h + m_Offset.y; break;
+        case AnchorSide::TopLeft:
+        case AnchorSide::Top:
+        case AnchorSide::TopRight: y = h - m_Offset.y; break;
+        case AnchorSide::BottomLeft:
+        case AnchorSide::Bottom:
+        case AnchorSide::BottomRight: y = -h + m_Offset.y; break;
         default: y = m_Offset.y; break;
     }
     Owner().SetLocalPosition({x, y, Owner().LocalPosition().z});

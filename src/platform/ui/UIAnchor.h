@@ -11,10 +11,10 @@ enum class AnchorSide { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft,
 template <>
 struct EnumNames<AnchorSide> {
     static constexpr std::pair<AnchorSide, const char*> items[] = {
-        {AnchorSide::TopLeft, "TopLeft"},   {AnchorSide::Top, "Top"},
-        {AnchorSide::TopRight, "TopRight"}, {AnchorSide::Left, "Left"},
-        {AnchorSide::Center, "Center"},     {AnchorSide::Right, "Right"},
-        {AnchorSide::BottomLeft, "BottomLeft"}, {AnchorSide::Bottom, "Bottom"},
+        {AnchorSide::TopLeft, "TopLeft"},        {AnchorSide::Top, "Top"},
+        {AnchorSide::TopRight, "TopRight"},      {AnchorSide::Left, "Left"},
+        {AnchorSide::Center, "Center"},          {AnchorSide::Right, "Right"},
+        {AnchorSide::BottomLeft, "BottomLeft"},  {AnchorSide::Bottom, "Bottom"},
         {AnchorSide::BottomRight, "BottomRight"}};
 };
 

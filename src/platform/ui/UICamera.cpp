@@ -164,9 +164,7 @@ GameObject* UICamera::PressedObject(int fingerId) const {
     return it == m_Touches.end() ? nullptr : it->second.pressed.Get();
 }
 
-void UICamera::Reset() {
-    m_Touches.clear();
-}
+void UICamera::Reset() { m_Touches.clear(); }
 
 void UICamera::Process() {
     for (UIRoot* root : UIRoot::All()) root->UpdateScale();
@@ -174,47 +172,48 @@ void UICamera::Process() {
     std::vector<Finger> fingers = Input::Get().Fingers();  // a copy: handlers may inject
     for (const Finger& f : fingers) {
         switch (f.phase) {
-        case TouchPhase::Began: {
-            GameObject* hit = Raycast(f.position);
-            m_Touches[f.id] = Touch{hit, f.position, false, true};
-            if (hit) {
-                Trace::Get().Event("ui", {{"notice", "press"}, {"object", hit->Path()}, {"finger", f.id}});
-                Send(hit, "OnPress", 1);
+            case TouchPhase::Began: {
+                GameObject* hit = Raycast(f.position);
+                m_Touches[f.id] = Touch{hit, f.position, false, true};
+                if (hit) {
+                    Trace::Get().Event("ui", {{"notice", "press"}, {"object", hit->Path()}, {"finger", f.id}});
+                    Send(hit, "OnPress", 1);
+                }
+                break;
             }
-            break;
-        }
-        case TouchPhase::Moved: {
-            auto it = m_Touches.find(f.id);
-            if (it == m_Touches.end()) break;
-            Touch& t = it->second;
-            float travelled = Vector2::Distance(f.position, t.start);
-            if (travelled > ClickThreshold * lineScale) t.clickable = false;
-            if (!t.dragging && travelled > DragThreshold * lineScale) t.dragging = true;
-            GameObject* go = t.pressed.Get();
-            if (!t.dragging || !go) break;
-            Vector3 delta{f.deltaPosition.x, -f.deltaPosition.y, 0};
-            Send(go, "OnDrag", delta);
-            if (GameObject* still = t.pressed.Get())
-                if (auto* sv = still->GetComponentInParent<UIScrollView>()) sv->Drag({delta.x, delta.y});
-            break;
-        }
-        case TouchPhase::Ended:
-        case TouchPhase::Canceled: {
-            auto it = m_Touches.find(f.id);
-            if (it == m_Touches.end()) break;
-            Touch t = it->second;
-            m_Touches.erase(it);
-            GameObject* go = t.pressed.Get();
-            if (!go) break;
-            Send(go, "OnPress", 0);
-            if (f.phase == TouchPhase::Ended && t.clickable && t.pressed.Get() &&
-                Raycast(f.position) == t.pressed.Get()) {
-                Trace::Get().Event("ui", {{"notice", "click"}, {"object", t.pressed.Get()->Path()}, {"finger", f.id}});
-                Send(t.pressed.Get(), "OnClick");
+            case TouchPhase::Moved: {
+                auto it = m_Touches.find(f.id);
+                if (it == m_Touches.end()) break;
+                Touch& t = it->second;
+                float travelled = Vector2::Distance(f.position, t.start);
+                if (travelled > ClickThreshold * lineScale) t.clickable = false;
+                if (!t.dragging && travelled > DragThreshold * lineScale) t.dragging = true;
+                GameObject* go = t.pressed.Get();
+                if (!t.dragging || !go) break;
+                Vector3 delta{f.deltaPosition.x, -f.deltaPosition.y, 0};
+                Send(go, "OnDrag", delta);
+                if (GameObject* still = t.pressed.Get())
+                    if (auto* sv = still->GetComponentInParent<UIScrollView>()) sv->Drag({delta.x, delta.y});
+                break;
             }
-            break;
-        }
-        case TouchPhase::Stationary: break;
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled: {
+                auto it = m_Touches.find(f.id);
+                if (it == m_Touches.end()) break;
+                Touch t = it->second;
+                m_Touches.erase(it);
+                GameObject* go = t.pressed.Get();
+                if (!go) break;
+                Send(go, "OnPress", 0);
+                if (f.phase == TouchPhase::Ended && t.clickable && t.pressed.Get() &&
+                    Raycast(f.position) == t.pressed.Get()) {
+                    Trace::Get().Event("ui",
+                                       {{"notice", "click"}, {"object", t.pressed.Get()->Path()}, {"finger", f.id}});
+                    Send(t.pressed.Get(), "OnClick");
+                }
+                break;
+            }
+            case TouchPhase::Stationary: break;
         }
     }
 }

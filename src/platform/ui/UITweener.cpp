@@ -23,10 +23,10 @@ void UITweener::SetDuration(float d) { m_Duration = d > 0 ? d : 0; }
 float UITweener::Shape(float f) const {
     float v = Mathf::Clamp01(f);
     switch (m_Method) {
-    case TweenMethod::Linear: break;
-    case TweenMethod::EaseIn: v = 1 - std::sin(0.5f * Mathf::Pi * (1 - v)); break;
-    case TweenMethod::EaseOut: v = std::sin(0.5f * Mathf::Pi * v); break;
-    case TweenMethod::EaseInOut: v = v - std::sin(2 * Mathf::Pi * v) / (2 * Mathf::Pi); break;
+        case TweenMethod::Linear: break;
+        case TweenMethod::EaseIn: v = 1 - std::sin(0.5f * Mathf::Pi * (1 - v)); break;
+        case TweenMethod::EaseOut: v = std::sin(0.5f * Mathf::Pi * v); break;
+        case TweenMethod::EaseInOut: v = v - std::sin(2 * Mathf::Pi * v) / (2 * Mathf::Pi); break;
     }
     return m_Curve.Empty() ? v : m_Curve.Evaluate(v);
 }
@@ -76,22 +76,22 @@ void UITweener::Update() {
     float dir = IsForward() ? 1.0f : -1.0f;
     m_Factor += m_Duration > 0 ? dir * delta / m_Duration : dir;
     switch (m_Style) {
-    case TweenStyle::Once:
-        if (m_Factor > 1 || m_Factor < 0 || m_Duration <= 0) return Finish();
-        break;
-    case TweenStyle::Loop:
-        if (m_Factor > 1 || m_Factor < 0) m_Factor -= std::floor(m_Factor);
-        break;
-    case TweenStyle::PingPong:
-        if (m_Factor > 1) {
-            m_Factor = 1 - (m_Factor - std::floor(m_Factor));
-            m_AmountPerDelta = -m_AmountPerDelta;
-        } else if (m_Factor < 0) {
-            m_Factor = -m_Factor;
-            m_Factor -= std::floor(m_Factor);
-            m_AmountPerDelta = -m_AmountPerDelta;
-        }
-        break;
+        case TweenStyle::Once:
+            if (m_Factor > 1 || m_Factor < 0 || m_Duration <= 0) return Finish();
+            break;
+        case TweenStyle::Loop:
+            if (m_Factor > 1 || m_Factor < 0) m_Factor -= std::floor(m_Factor);
+            break;
+        case TweenStyle::PingPong:
+            if (m_Factor > 1) {
+                m_Factor = 1 - (m_Factor - std::floor(m_Factor));
+                m_AmountPerDelta = -m_AmountPerDelta;
+            } else if (m_Factor < 0) {
+                m_Factor = -m_Factor;
+                m_Factor -= std::floor(m_Factor);
+                m_AmountPerDelta = -m_AmountPerDelta;
+            }
+            break;
     }
     Sample(m_Factor, false);
 }

@@ -16,7 +16,7 @@ class UIRoot;
 
 /// Where a widget lands on the screen.
 struct UIScreenQuad {
-    Rect rect;           ///< unrotated rectangle around the centre, pixels
+    Rect rect;            ///< unrotated rectangle around the centre, pixels
     float clockwise = 0;  ///< degrees
     bool flipX = false;
     bool flipY = false;

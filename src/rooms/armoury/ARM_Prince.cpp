@@ -26,13 +26,9 @@ void ARM_Prince::ActionBegin(ActionType action, GameObject* target) {
         case ActionType::FuTou:
         case ActionType::Jian:
         case ActionType::Shoes2:
-        case ActionType::Head3:
-            SetDirection(Vector3::Right());
-            break;
+        case ActionType::Head3: SetDirection(Vector3::Right()); break;
         case ActionType::Shoes1:
-        case ActionType::Shoes3:
-            SetDirection(Vector3::Left());
-            break;
+        case ActionType::Shoes3: SetDirection(Vector3::Left()); break;
         case ActionType::Head1:
             SetDirection(Vector3::Right());
             state = names::state::Up1;
@@ -41,8 +37,7 @@ void ARM_Prince::ActionBegin(ActionType action, GameObject* target) {
             SetDirection(Vector3::Right());
             state = names::state::Up2;
             break;
-        default:
-            break;
+        default: break;
     }
     if (state)
         if (Animator* animator = m_Animator.Get()) animator->Play(state);

@@ -6,9 +6,9 @@
 #include "core/MgrTool.h"
 #include "interaction/ActionButton.h"
 #include "platform/anim/Animator.h"
+#include "rooms/RoomTemplate.h"
 #include "rooms/bedroom/BED_Prince.h"
 #include "rooms/bedroom/SceneSearch.h"
-#include "rooms/RoomTemplate.h"
 
 namespace pc {
 

@@ -9,9 +9,9 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/Log.h"
+#include "rooms/RoomTemplate.h"
 #include "rooms/bedroom/MS_BED.h"
 #include "rooms/bedroom/SceneSearch.h"
-#include "rooms/RoomTemplate.h"
 #include "rooms/bedroom/Wash.h"
 #include "rooms/bedroom/Window.h"
 
@@ -64,8 +64,7 @@ void BED_Prince::ActionBegin(ActionType action, GameObject* target) {
             SetDirection(Vector3::Left());
             SetWalk(false);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -21,8 +21,6 @@ struct EnumNames<ClothKind> {
 };
 
 /// The outfit's name in lower case ("cloth2"): the dressing templates are named after it.
-inline std::string ClothTemplateName(ClothKind cloth) {
-    return "cloth" + std::to_string(static_cast<int>(cloth));
-}
+inline std::string ClothTemplateName(ClothKind cloth) { return "cloth" + std::to_string(static_cast<int>(cloth)); }
 
 }  // namespace pc

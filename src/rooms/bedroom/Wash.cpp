@@ -8,8 +8,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/time/Time.h"
-#include "rooms/bedroom/BED_Prince.h"
 #include "rooms/RoomTemplate.h"
+#include "rooms/bedroom/BED_Prince.h"
 
 namespace pc {
 
@@ -80,12 +80,9 @@ void Wash::OnPress(int pressed) {
     if (!anim) return;
     const std::string state = anim->CurrentStateName();
     const bool done = anim->NormalizedTime() > 1;
-    if (state == names::state::Enter && done)
-        anim->Play(names::state::Disturb);
-    else if (state == names::state::Disturb && done)
-        anim->Play(names::state::Disturb, 0, 0);
-    else
-        return;
+    if (state == names::state::Enter && done) anim->Play(names::state::Disturb);
+    else if (state == names::state::Disturb && done) anim->Play(names::state::Disturb, 0, 0);
+    else return;
     m_WashTime += ExtraSeconds;
 }
 

@@ -11,7 +11,8 @@ enum class FruitKind : std::int32_t { Apple = 0, Onion = 1, Radish = 2 };
 
 template <>
 struct EnumNames<FruitKind> {
-    static constexpr std::pair<FruitKind, const char*> items[] = {{FruitKind::Apple, "Apple"}, {FruitKind::Onion, "Onion"}, {FruitKind::Radish, "Radish"}};
+    static constexpr std::pair<FruitKind, const char*> items[] = {
+        {FruitKind::Apple, "Apple"}, {FruitKind::Onion, "Onion"}, {FruitKind::Radish, "Radish"}};
 };
 
 }  // namespace pc

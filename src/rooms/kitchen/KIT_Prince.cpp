@@ -49,8 +49,7 @@ void KIT_Prince::ActionBegin(ActionType action, GameObject* target) {
         case ActionType::Fat:
             if (animator) animator->Play(names::state::Fat);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -11,7 +11,8 @@ enum class MouseState : std::int32_t { Stop = 0, Run = 1, Look = 2 };
 
 template <>
 struct EnumNames<MouseState> {
-    static constexpr std::pair<MouseState, const char*> items[] = {{MouseState::Stop, "Stop"}, {MouseState::Run, "Run"}, {MouseState::Look, "Look"}};
+    static constexpr std::pair<MouseState, const char*> items[] = {
+        {MouseState::Stop, "Stop"}, {MouseState::Run, "Run"}, {MouseState::Look, "Look"}};
 };
 
 }  // namespace pc

@@ -11,7 +11,8 @@ enum class SoupTaste : std::int32_t { Delicious = 0, Insipid = 1 };
 
 template <>
 struct EnumNames<SoupTaste> {
-    static constexpr std::pair<SoupTaste, const char*> items[] = {{SoupTaste::Delicious, "Delicious"}, {SoupTaste::Insipid, "Insipid"}};
+    static constexpr std::pair<SoupTaste, const char*> items[] = {{SoupTaste::Delicious, "Delicious"},
+                                                                  {SoupTaste::Insipid, "Insipid"}};
 };
 
 }  // namespace pc

@@ -47,15 +47,9 @@ void DogRoot::Start() {
 
 void DogRoot::ActionBegin() {
     switch (Random::Range(1, 5)) {
-        case 1:
-            PlayPee();
-            break;
-        case 2:
-            PlayWithDog();
-            break;
-        default:
-            PlayBall();
-            break;
+        case 1: PlayPee(); break;
+        case 2: PlayWithDog(); break;
+        default: PlayBall(); break;
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/App.h"
 #include "core/MgrTool.h"
-#include "platform/scene/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/UISprite.h"
 
 namespace pc {
@@ -26,8 +26,8 @@ void HorseEye::LateUpdate() {
     auto* frames = GetComponent<UISprite>();
     auto* picture = GetComponent<SpriteRenderer>();
     if (!frames || !picture || frames->SpriteName().empty()) return;
-    const std::string name = frames->AtlasName().empty() ? frames->SpriteName()
-                                                          : frames->AtlasName() + "/" + frames->SpriteName();
+    const std::string name =
+        frames->AtlasName().empty() ? frames->SpriteName() : frames->AtlasName() + "/" + frames->SpriteName();
     if (picture->Sprite() != name) picture->SetSprite(name);
     picture->SetAlpha(frames->Alpha());
 }

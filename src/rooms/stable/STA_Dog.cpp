@@ -20,7 +20,8 @@ PC_REGISTER(STA_Dog) {
     r.Field("m_WalkSpeed", &STA_Dog::m_WalkSpeed)
         .Field("m_Transform", &STA_Dog::m_Transform)
         .Field("m_Animator", &STA_Dog::m_Animator)
-        .Custom("m_OnArrive", nullptr, [](const STA_Dog& d) -> nlohmann::json { return static_cast<bool>(d.m_OnArrive); })
+        .Custom("m_OnArrive", nullptr,
+                [](const STA_Dog& d) -> nlohmann::json { return static_cast<bool>(d.m_OnArrive); })
         .Field("m_Renderer", &STA_Dog::m_Renderer)
         .Field("m_Root", &STA_Dog::m_Root)
         .Field("m_HomePosition", &STA_Dog::m_HomePosition)
@@ -80,10 +81,8 @@ void STA_Dog::ReturnHome() {
 void STA_Dog::RunTo(Vector3 position, std::function<void()> onArrive) {
     const Vector3 target{position.x, Owner().Position().y, 0};
     m_OnArrive = std::move(onArrive);
-    Tween::MoveTo(&Owner(), {{"position", target},
-                             {"speed", m_WalkSpeed},
-                             {"easetype", "linear"},
-                             {"oncomplete", "OnComplete"}});
+    Tween::MoveTo(&Owner(),
+                  {{"position", target}, {"speed", m_WalkSpeed}, {"easetype", "linear"}, {"oncomplete", "OnComplete"}});
 }
 
 void STA_Dog::OnComplete() {

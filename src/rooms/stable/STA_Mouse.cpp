@@ -8,7 +8,9 @@
 
 namespace pc {
 
-PC_REGISTER(STA_Mouse) { r.Field("m_Animator", &STA_Mouse::m_Animator).Field("m_ScenePrince", &STA_Mouse::m_ScenePrince); }
+PC_REGISTER(STA_Mouse) {
+    r.Field("m_Animator", &STA_Mouse::m_Animator).Field("m_ScenePrince", &STA_Mouse::m_ScenePrince);
+}
 
 void STA_Mouse::Start() {
     m_Animator = GetComponent<Animator>();

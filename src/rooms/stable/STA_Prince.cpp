@@ -23,14 +23,9 @@ void STA_Prince::ActionBegin(ActionType action, GameObject* target) {
     Prince::ActionBegin(action, target);
     switch (action) {
         case ActionType::Dog:
-        case ActionType::HorseWash:
-            SetDirection(Vector3::Left());
-            break;
-        case ActionType::HorseEat:
-            SetDirection(Vector3::Right());
-            break;
-        default:
-            break;
+        case ActionType::HorseWash: SetDirection(Vector3::Left()); break;
+        case ActionType::HorseEat: SetDirection(Vector3::Right()); break;
+        default: break;
     }
 }
 
@@ -55,7 +50,8 @@ void STA_Prince::BrushHorse(std::function<void()> onDone) {
                         washing->WalkToPoint({washing->Owner().Position().x - BrushStep2, 0, 0}, [self, onDone] {
                             if (onDone) onDone();
                             if (STA_Prince* walking = self.Get())
-                                if (Animator* animator = walking->m_Animator.Get()) animator->Play(names::state::BrushWalk);
+                                if (Animator* animator = walking->m_Animator.Get())
+                                    animator->Play(names::state::BrushWalk);
                         });
                     },
                     BrushSecondWalkDelay);

@@ -50,8 +50,10 @@ protected:
         auto tag = [&](const char* t) { w.insert(w.end(), t, t + 4); };
         tag("RIFF"), le(36 + frames * 2, 4), tag("WAVE"), tag("fmt "), le(16, 4), le(1, 2), le(1, 2), le(rate, 4);
         le(rate * 2, 4), le(2, 2), le(16, 2), tag("data"), le(frames * 2, 4);
-        for (std::uint32_t i = 0; i < frames; ++i) le(static_cast<std::uint16_t>(static_cast<std::int16_t>(3000 * std::sin(i * 0.03))), 2);
-        std::ofstream(m_Root / "resources/Audios" / (name + ".wav"), std::ios::binary).write(reinterpret_cast<const char*>(w.data()), w.size());
+        for (std::uint32_t i = 0; i < frames; ++i)
+            le(static_cast<std::uint16_t>(static_cast<std::int16_t>(3000 * std::sin(i * 0.03))), 2);
+        std::ofstream(m_Root / "resources/Audios" / (name + ".wav"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(w.data()), w.size());
     }
     GameObject* FromDocument(const std::string& text) {
         auto doc = Document::Parse(text, "test.json");

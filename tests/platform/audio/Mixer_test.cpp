@@ -214,7 +214,8 @@ TEST_F(MixerTest, VolumeAndPitchChangedWhilePlayingReachTheRenderedSound) {
     m_Mixer.SetPitch(voice, 2);
     m_Mixer.SetVolume(voice, 0.5f);
     out = RenderFrames(m_Mixer, 3);
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(out[i * 2], 0.5f * (0.04f + 0.02f * float(i)), 1e-6) << "frame " << i;
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(out[i * 2], 0.5f * (0.04f + 0.02f * float(i)), 1e-6) << "frame " << i;
     EXPECT_FLOAT_EQ(m_Mixer.Pitch(voice), 2);
     EXPECT_FLOAT_EQ(m_Mixer.Volume(voice), 0.5f);
 }

@@ -1,5 +1,5 @@
-#include <ostream>
 #include <SDL.h>
+#include <ostream>
 
 #include <cmath>
 #include <limits>
@@ -220,7 +220,9 @@ struct BackKeyCase {
 };
 
 // Readable in the test list instead of the case's raw bytes.
-void PrintTo(const BackKeyCase& c, std::ostream* os) { *os << SDL_GetKeyName(c.key) << (c.isBack ? " is the back key" : " is not the back key"); }
+void PrintTo(const BackKeyCase& c, std::ostream* os) {
+    *os << SDL_GetKeyName(c.key) << (c.isBack ? " is the back key" : " is not the back key");
+}
 
 class BackKey : public InputTest, public ::testing::WithParamInterface<BackKeyCase> {};
 
@@ -255,12 +257,14 @@ TEST_F(InputTest, InjectedBackKeyPressedAndReleasedInOneFrameIsSeenDownFirst) {
 }
 
 TEST_F(InputTest, F1AndTheBackQuoteKeyAreKeysOfTheirOwn) {
-    const std::pair<SDL_Keycode, Key> keys[] = {{SDLK_F1, Key::F1}, {SDLK_BACKQUOTE, Key::BackQuote}, {SDLK_ESCAPE, Key::Back}};
+    const std::pair<SDL_Keycode, Key> keys[] = {
+        {SDLK_F1, Key::F1}, {SDLK_BACKQUOTE, Key::BackQuote}, {SDLK_ESCAPE, Key::Back}};
     for (auto [sym, key] : keys) {
         in.HandleEvent(KeyEvent(SDL_KEYDOWN, sym));
         in.HandleEvent(KeyEvent(SDL_KEYDOWN, sym, 1));  // a held key repeats: not a new press
         Frames(1);
-        for (auto [otherSym, other] : keys) EXPECT_EQ(in.GetKeyDown(other), other == key) << int(sym) << " " << int(otherSym);
+        for (auto [otherSym, other] : keys)
+            EXPECT_EQ(in.GetKeyDown(other), other == key) << int(sym) << " " << int(otherSym);
         Frames(1);
         EXPECT_TRUE(in.GetKey(key));
         EXPECT_FALSE(in.GetKeyDown(key));

@@ -25,9 +25,8 @@ httplib::ContentProviderWithoutLength Chunked(std::size_t count, std::size_t pie
 
 void DownloadFixture::AddRoutes() {
     httplib::Server& s = m_Server.Routes();
-    s.Get("/text", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("hello, castle", "text/plain");
-    });
+    s.Get("/text",
+          [](const httplib::Request&, httplib::Response& res) { res.set_content("hello, castle", "text/plain"); });
     s.Get(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
         res.status = std::stoi(req.matches[1]);
         res.set_content("no such thing", "text/plain");
@@ -73,9 +72,8 @@ void DownloadFixture::AddRoutes() {
                                      return false;
                                  });
     });
-    s.Get("/jpeg/cut", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content(HalfJpeg(), "image/jpeg");
-    });
+    s.Get("/jpeg/cut",
+          [](const httplib::Request&, httplib::Response& res) { res.set_content(HalfJpeg(), "image/jpeg"); });
     s.Get("/jpeg/cut-close", [](const httplib::Request&, httplib::Response& res) {
         // No length and no chunks: the body ends when the server closes, so a cut looks complete.
         std::string half = HalfJpeg();
@@ -114,8 +112,7 @@ void DownloadFixture::AddRoutes() {
     });
     s.Get("/hold", [this](const httplib::Request&, httplib::Response& res) {
         m_HoldEntered = true;
-        while (!m_HoldRelease && m_Server.Nap(5)) {
-        }
+        while (!m_HoldRelease && m_Server.Nap(5)) {}
         res.set_content("held", "text/plain");
     });
 

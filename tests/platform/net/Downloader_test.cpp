@@ -231,9 +231,10 @@ TEST_F(DownloaderTest, ShutdownAbortsRunningTransfers) {
 TEST_F(DownloaderTest, HttpsWithAnUntrustedCertificateIsRefused) {
     test::ScratchDir dir;
     const std::string cert = dir / "cert.pem", key = dir / "key.pem";
-    const std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1"
-                                " -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " +
-                                key + " -out " + cert + " >/dev/null 2>&1";
+    const std::string command =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1"
+        " -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " +
+        key + " -out " + cert + " >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) GTEST_SKIP() << "the openssl tool is needed to make a test certificate";
     auto tls = std::make_unique<httplib::SSLServer>(cert.c_str(), key.c_str());
     ASSERT_TRUE(tls->is_valid());

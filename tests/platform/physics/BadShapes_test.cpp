@@ -22,33 +22,47 @@ struct BadShape {
 void Polygon(GameObject& go, std::vector<Vector2> points) { go.AddComponent<PolygonCollider2D>()->SetPoints(points); }
 
 const BadShape kBadShapes[] = {
-    {"FlatScale", "size", "has no area", [](GameObject& go) {
+    {"FlatScale", "size", "has no area",
+     [](GameObject& go) {
          go.SetLocalScale({1, 0, 1});
          go.AddComponent<BoxCollider2D>()->SetSize({1, 1});
      }},
-    {"ZeroScale", "size", "has no area", [](GameObject& go) {
+    {"ZeroScale", "size", "has no area",
+     [](GameObject& go) {
          go.SetLocalScale({0, 0, 1});
          go.AddComponent<BoxCollider2D>()->SetSize({1, 1});
      }},
-    {"CollinearPoints", "points", "has no area", [](GameObject& go) { Polygon(go, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}); }},
-    {"RepeatedPoints", "points", "has no area", [](GameObject& go) { Polygon(go, {{1, 1}, {1, 1}, {1, 1}}); }},
+    {"CollinearPoints", "points", "has no area",
+     [](GameObject& go) {
+         Polygon(go, {{0, 0}, {1, 1}, {2, 2}, {3, 3}});
+     }},
+    {"RepeatedPoints", "points", "has no area",
+     [](GameObject& go) {
+         Polygon(go, {{1, 1}, {1, 1}, {1, 1}});
+     }},
     {"NoPoints", "points", "has no area", [](GameObject& go) { Polygon(go, {}); }},
     {"HugeRadius", "radius", "reaches beyond 10000 units",
      [](GameObject& go) { go.AddComponent<CircleCollider2D>()->SetRadius(1e20f); }},
     {"HugeBox", "size", "reaches beyond 10000 units",
-     [](GameObject& go) { go.AddComponent<BoxCollider2D>()->SetSize({1e30f, 1e30f}); }},
-    {"FarOffset", "size", "reaches beyond 10000 units", [](GameObject& go) {
+     [](GameObject& go) {
+         go.AddComponent<BoxCollider2D>()->SetSize({1e30f, 1e30f});
+     }},
+    {"FarOffset", "size", "reaches beyond 10000 units",
+     [](GameObject& go) {
          auto* box = go.AddComponent<BoxCollider2D>();
          box->SetSize({1, 1});
          box->SetOffset({1e30f, 0});
      }},
-    {"SpeckFarAway", "size", "is too small for its distance from its body's origin", [](GameObject& go) {
+    {"SpeckFarAway", "size", "is too small for its distance from its body's origin",
+     [](GameObject& go) {
          auto* box = go.AddComponent<BoxCollider2D>();
          box->SetSize({0.01f, 0.01f});
          box->SetOffset({9000, 9000});
      }},
     {"HugePoints", "points", "reaches beyond 10000 units",
-     [](GameObject& go) { Polygon(go, {{0, 0}, {1e30f, 0}, {0, 1e30f}}); }},
+     [](GameObject& go) {
+         Polygon(go, {{0, 0}, {1e30f, 0}, {0, 1e30f}});
+     }},
 };
 
 class BadShapeTest : public PhysicsTest {};

@@ -25,8 +25,8 @@ TEST_F(BodyTest, ForceAtAPointTurnsTheBody) {
         Vector2 at;  ///< relative to the body
         int spin;    ///< sign of the angular velocity
     };
-    for (const Case& c : {Case{{0, 5}, {1, 0}, +1}, Case{{0, 5}, {-1, 0}, -1}, Case{{5, 5}, {-8, 0}, -1},
-                          Case{{5, 0}, {0, 0}, 0}}) {
+    for (const Case& c :
+         {Case{{0, 5}, {1, 0}, +1}, Case{{0, 5}, {-1, 0}, -1}, Case{{5, 5}, {-8, 0}, -1}, Case{{5, 0}, {0, 0}, 0}}) {
         GameObject* horse = Make({"Horse", {3, 2}, BodyKind::Dynamic, false, {2, 1}});
         Rigidbody2D* rb = BodyOf(horse);
         rb->AddForceAtPosition(c.force, c.at + Vector2(3, 2));

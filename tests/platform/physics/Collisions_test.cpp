@@ -1,5 +1,5 @@
-#include <ostream>
 #include <cmath>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -108,7 +108,8 @@ TEST_F(CollisionTest, IgnoreThenDisableAndEnableRecomputesContactsWithoutTheIgno
     ColliderOf(food)->SetEnabled(false);
     ColliderOf(food)->SetEnabled(true);
     Steps(60);
-    EXPECT_EQ(ProbeOf(food)->Changes(), (Lines{"CollisionEnter:Prince", "CollisionExit:Prince", "CollisionEnter:Ground"}));
+    EXPECT_EQ(ProbeOf(food)->Changes(),
+              (Lines{"CollisionEnter:Prince", "CollisionExit:Prince", "CollisionEnter:Ground"}));
     EXPECT_NEAR(food->Position().y, 1.0f, 0.02f);
     EXPECT_TRUE(Physics2D::GetIgnoreCollision(ColliderOf(food), ColliderOf(prince))) << "survives the disable";
 }
@@ -121,7 +122,9 @@ struct LayerCase {
 };
 
 // Readable in the test list instead of the case's raw bytes.
-void PrintTo(const LayerCase& c, std::ostream* os) { *os << "ball layer " << c.ballLayer << ", ground layer " << c.groundLayer; }
+void PrintTo(const LayerCase& c, std::ostream* os) {
+    *os << "ball layer " << c.ballLayer << ", ground layer " << c.groundLayer;
+}
 
 class LayerMatrix : public CollisionTest, public ::testing::WithParamInterface<LayerCase> {};
 
@@ -173,7 +176,8 @@ TEST_F(CollisionTest, StaticGroundMovedAwayLetsASleepingBallFall) {
     ground->SetPosition({0, -3, 0});
     Steps(40);
     EXPECT_LT(ball->Position().y, -1.0f);
-    EXPECT_EQ(ProbeOf(ball)->Changes(), (Lines{"CollisionEnter:Ground", "CollisionExit:Ground", "CollisionEnter:Ground"}));
+    EXPECT_EQ(ProbeOf(ball)->Changes(),
+              (Lines{"CollisionEnter:Ground", "CollisionExit:Ground", "CollisionEnter:Ground"}));
     // Disabling a support wakes what rests on it as well.
     Steps(150);
     ColliderOf(ground)->SetEnabled(false);

@@ -1,5 +1,5 @@
-#include <ostream>
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "PhysicsFixture.h"
 #include "platform/physics/PolygonCollider2D.h"
@@ -43,7 +43,8 @@ TEST_F(QueryTest, OverlappingCollidersComeLowestZFirstThenSolidBeforeTrigger) {
     front->SetLayer(5);
     EXPECT_EQ(names(Physics2D::OverlapPointAll({0, 0})), (Lines{"Front", "Flat", "Reach"}));
     EXPECT_EQ(names(Physics2D::OverlapPointAll({0, 0}, 1 << 5)), (Lines{"Front"}));
-    EXPECT_EQ(names(Physics2D::OverlapPointAll({0, 0}, Physics2D::AllLayers)), (Lines{"Front", "Back", "Flat", "Reach"}));
+    EXPECT_EQ(names(Physics2D::OverlapPointAll({0, 0}, Physics2D::AllLayers)),
+              (Lines{"Front", "Back", "Flat", "Reach"}));
     (void)reach;
     (void)flat;
 }

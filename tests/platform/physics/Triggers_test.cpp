@@ -1,5 +1,5 @@
-#include <ostream>
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "PhysicsFixture.h"
 
@@ -77,7 +77,9 @@ struct PairCase {
 };
 
 // Readable in the test list instead of the case's raw bytes.
-void PrintTo(const PairCase& c, std::ostream* os) { *os << "body kind " << int(c.a) << (c.triggerA ? " trigger" : " solid"); }
+void PrintTo(const PairCase& c, std::ostream* os) {
+    *os << "body kind " << int(c.a) << (c.triggerA ? " trigger" : " solid");
+}
 
 class BodyPairTable : public TriggerTest, public ::testing::WithParamInterface<PairCase> {};
 
@@ -109,10 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{K::Dynamic, false, K::Kinematic, false, "CollisionEnter"},
         PairCase{K::Dynamic, false, K::Static, false, "CollisionEnter"},
         PairCase{K::Dynamic, false, K::None, false, "CollisionEnter"},
-        PairCase{K::Kinematic, false, K::Kinematic, false, ""},
-        PairCase{K::Kinematic, false, K::Static, false, ""},
-        PairCase{K::Kinematic, false, K::None, false, ""},
-        PairCase{K::Static, false, K::None, false, ""},
+        PairCase{K::Kinematic, false, K::Kinematic, false, ""}, PairCase{K::Kinematic, false, K::Static, false, ""},
+        PairCase{K::Kinematic, false, K::None, false, ""}, PairCase{K::Static, false, K::None, false, ""},
         PairCase{K::None, false, K::None, false, ""},
         // A trigger on either side: any pair with a moving (non-static) body.
         PairCase{K::Dynamic, true, K::Dynamic, false, "TriggerEnter"},
@@ -121,10 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{K::Kinematic, true, K::Static, false, "TriggerEnter"},
         PairCase{K::Kinematic, true, K::Kinematic, true, "TriggerEnter"},
         PairCase{K::Kinematic, true, K::Dynamic, false, "TriggerEnter"},
-        PairCase{K::None, true, K::Kinematic, true, "TriggerEnter"},
-        PairCase{K::Static, true, K::None, false, ""},
-        PairCase{K::None, true, K::None, true, ""},
-        PairCase{K::Static, true, K::Static, true, ""}));
+        PairCase{K::None, true, K::Kinematic, true, "TriggerEnter"}, PairCase{K::Static, true, K::None, false, ""},
+        PairCase{K::None, true, K::None, true, ""}, PairCase{K::Static, true, K::Static, true, ""}));
 
 TEST_F(TriggerTest, DisablingAColliderEndsItsPairsAtOnceAndEnablingFindsThemAgain) {
     GameObject* prince = Prince({0, 0});

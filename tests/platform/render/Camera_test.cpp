@@ -1,5 +1,5 @@
-#include <ostream>
 #include <cmath>
+#include <ostream>
 
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTestKit.h"

@@ -51,8 +51,8 @@ TEST(ImageTest, CorporaDecodeAsRecorded) {
     struct Corpus {
         std::string tsv, folder;
     };
-    for (const Corpus& c : {Corpus{"png/pngsuite-sdl2image-results.tsv", "png/"},
-                            Corpus{"jpeg/expected_sdl2image.tsv", "jpeg/"}}) {
+    for (const Corpus& c :
+         {Corpus{"png/pngsuite-sdl2image-results.tsv", "png/"}, Corpus{"jpeg/expected_sdl2image.tsv", "jpeg/"}}) {
         auto entries = ReadResults(test::SharedTestData(c.tsv));
         ASSERT_GT(entries.size(), 10u) << c.tsv;
         for (const CorpusEntry& e : entries) {

@@ -63,15 +63,15 @@ constexpr auto kSolid = CameraClearFlags::SolidColor;
 constexpr auto kDepth = CameraClearFlags::Depth;
 INSTANTIATE_TEST_SUITE_P(
     Cases, SceneClear,
-    ::testing::Values(ClearCase{"solid main", true, kSolid, false, kDepth, {}, kRed, kBlue},
-                      ClearCase{"depth main", true, kDepth, false, kDepth, {}, kRed, kBlack},
-                      ClearCase{"no camera", false, kSolid, false, kDepth, {}, kBlack, kBlack},
-                      // a background is opaque whatever its alpha: the sprite under it is gone
-                      ClearCase{"solid over solid", true, kSolid, true, kSolid, {0, 1, 0, 0.25f}, kGreen, kGreen},
-                      ClearCase{"solid over depth", true, kDepth, true, kSolid, {0, 1, 0, 0}, kGreen, kGreen},
-                      ClearCase{"depth over depth", true, kDepth, true, kDepth, {0, 1, 0, 1}, kRed, kBlack},
-                      ClearCase{"nothing over solid", true, kSolid, true, CameraClearFlags::Nothing, {0, 1, 0, 1},
-                                kRed, kBlue}),
+    ::testing::Values(
+        ClearCase{"solid main", true, kSolid, false, kDepth, {}, kRed, kBlue},
+        ClearCase{"depth main", true, kDepth, false, kDepth, {}, kRed, kBlack},
+        ClearCase{"no camera", false, kSolid, false, kDepth, {}, kBlack, kBlack},
+        // a background is opaque whatever its alpha: the sprite under it is gone
+        ClearCase{"solid over solid", true, kSolid, true, kSolid, {0, 1, 0, 0.25f}, kGreen, kGreen},
+        ClearCase{"solid over depth", true, kDepth, true, kSolid, {0, 1, 0, 0}, kGreen, kGreen},
+        ClearCase{"depth over depth", true, kDepth, true, kDepth, {0, 1, 0, 1}, kRed, kBlack},
+        ClearCase{"nothing over solid", true, kSolid, true, CameraClearFlags::Nothing, {0, 1, 0, 1}, kRed, kBlue}),
     [](const auto& row) {
         std::string n = row.param.label;
         for (char& ch : n)

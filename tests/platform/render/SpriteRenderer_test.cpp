@@ -1,5 +1,5 @@
-#include <ostream>
 #include <SDL_image.h>
+#include <ostream>
 
 #include <fstream>
 

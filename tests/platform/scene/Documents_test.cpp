@@ -1,6 +1,6 @@
-#include <ostream>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,7 +24,8 @@ namespace pc {
 enum class Mood { Calm = 0, Happy = 1, Sleepy = 4 };
 template <>
 struct EnumNames<Mood> {
-    static constexpr std::pair<Mood, const char*> items[] = {{Mood::Calm, "Calm"}, {Mood::Happy, "Happy"}, {Mood::Sleepy, "Sleepy"}};
+    static constexpr std::pair<Mood, const char*> items[] = {
+        {Mood::Calm, "Calm"}, {Mood::Happy, "Happy"}, {Mood::Sleepy, "Sleepy"}};
 };
 
 class Everything : public Component {
@@ -124,8 +125,8 @@ struct BadCase {
 void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 std::string WithField(const std::string& field) {
-    return R"({"objects": [{"name": "Root", "children": [{"name": "Dog", "components": [{"type": "Everything", )" + field +
-           "}]}]}]}";
+    return R"({"objects": [{"name": "Root", "children": [{"name": "Dog", "components": [{"type": "Everything", )" +
+           field + "}]}]}]}";
 }
 
 class BadDocumentTest : public DocumentsTest, public ::testing::WithParamInterface<BadCase> {};
@@ -156,9 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"unknown_field", WithField(R"("m_Cuont": 1)"), "unknown field \"m_Cuont\""},
         BadCase{"unknown_enum", WithField(R"("m_Mood": "Grumpy")"), "m_Mood: unknown value \"Grumpy\""},
         BadCase{"bad_vector", WithField(R"("m_Offset": [1])"), "m_Offset"},
-        BadCase{"dangling_ref", WithField(R"("m_Target": "/Root/Cat")"), "/Root/Dog: Everything.m_Target: reference \"/Root/Cat\""},
+        BadCase{"dangling_ref", WithField(R"("m_Target": "/Root/Cat")"),
+                "/Root/Dog: Everything.m_Target: reference \"/Root/Cat\""},
         BadCase{"ref_without_component", WithField(R"("m_Peer": "/Root")"), "m_Peer"},
-        BadCase{"unknown_type", R"({"objects": [{"name": "A", "components": [{"type": "Unicorn"}]}]})", "/A: unknown component type \"Unicorn\""},
+        BadCase{"unknown_type", R"({"objects": [{"name": "A", "components": [{"type": "Unicorn"}]}]})",
+                "/A: unknown component type \"Unicorn\""},
         BadCase{"unknown_key", R"({"objects": [{"name": "A", "colour": 1}]})", "/A: unknown key \"colour\""},
         BadCase{"no_name", R"({"objects": [{"tag": "x"}]})", "name"},
         BadCase{"bad_layer", R"({"objects": [{"name": "A", "layer": 99}]})", "layer"},
@@ -179,9 +182,7 @@ protected:
         ContentPaths::SetRoot(m_Dir);
         Write("build/Loading.json", R"({"objects": [{"name": "LoadingRoot"}]})");
     }
-    void Write(const std::string& rel, const std::string& text) {
-        std::ofstream(m_Dir + "/" + rel) << text;
-    }
+    void Write(const std::string& rel, const std::string& text) { std::ofstream(m_Dir + "/" + rel) << text; }
     std::string m_Dir;
 };
 
@@ -202,14 +203,16 @@ TEST_F(ScenesTest, AsyncLoadCompletesOnALaterFrameAndNotifiesListeners) {
 TEST_F(ScenesTest, SceneFromABundleAndABadSceneKeepsTheCurrentOne) {
     ASSERT_TRUE(SceneManager::Get().LoadSceneNow("Loading"));
     auto good = AssetBundle::FromBytes(R"({"scene": "stable", "objects": [{"name": "Barn"}],
-        "assets": {"dogpee": {"name": "dogpee", "position": [3, 0]}}})", "stable.unity3d");
+        "assets": {"dogpee": {"name": "dogpee", "position": [3, 0]}}})",
+                                       "stable.unity3d");
     ASSERT_TRUE(good);
     ASSERT_TRUE(SceneManager::Get().LoadSceneNow("stable"));
     EXPECT_NE(GameObject::Find("Barn"), nullptr);
     EXPECT_EQ(GameObject::Find("LoadingRoot"), nullptr);
 
-    auto bad = AssetBundle::FromBytes(R"({"scene": "kitchenexp", "objects": [{"name": "Pot", "components": [{"type": "Nope"}]}]})",
-                                      "kitchenexp.unity3d");
+    auto bad = AssetBundle::FromBytes(
+        R"({"scene": "kitchenexp", "objects": [{"name": "Pot", "components": [{"type": "Nope"}]}]})",
+        "kitchenexp.unity3d");
     ASSERT_TRUE(bad);
     EXPECT_FALSE(SceneManager::Get().LoadSceneNow("kitchenexp"));
     EXPECT_EQ(SceneManager::Get().ActiveSceneName(), "stable");
@@ -221,7 +224,8 @@ TEST_F(ScenesTest, SceneFromABundleAndABadSceneKeepsTheCurrentOne) {
 }
 
 TEST_F(ScenesTest, TemplatesKeepTheirStoredPlacementAndUnloadWithObjects) {
-    auto bundle = AssetBundle::FromBytes(R"({"assets": {"dogpee": {"name": "dogpee", "position": [3, 1]}}})", "dogpee.unity3d");
+    auto bundle =
+        AssetBundle::FromBytes(R"({"assets": {"dogpee": {"name": "dogpee", "position": [3, 1]}}})", "dogpee.unity3d");
     ASSERT_TRUE(bundle);
     auto prefab = bundle->LoadAsset("dogpee");
     ASSERT_TRUE(prefab);
@@ -260,7 +264,9 @@ namespace {
 // Nesting is counted while the text is read: 64 levels are fine, the 65th is refused, and a long
 // flat array of objects (which the old counting rescanned after every element) parses whole.
 TEST(DocumentDepthTest, SixtyFourLevelsAreReadAndTheNextIsRefused) {
-    auto nested = [](int levels) { return std::string(std::size_t(levels), '[') + std::string(std::size_t(levels), ']'); };
+    auto nested = [](int levels) {
+        return std::string(std::size_t(levels), '[') + std::string(std::size_t(levels), ']');
+    };
     EXPECT_NO_THROW(Document::ParseJson(nested(64), "ok.json"));
     try {
         Document::ParseJson(nested(65), "deep.json");

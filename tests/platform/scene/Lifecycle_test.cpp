@@ -219,7 +219,8 @@ TEST_P(ReparentTest, KeepsOrResetsWorldPlacement) {
 
 // Local (1, 1) under a parent at (10, 0) turned 90 degrees and scaled 2 lands at (8, 2).
 INSTANTIATE_TEST_SUITE_P(Placement, ReparentTest,
-                         ::testing::Values(PlacementCase{"keep", true, {1, 1, 0}}, PlacementCase{"reset", false, {8, 2, 0}}),
+                         ::testing::Values(PlacementCase{"keep", true, {1, 1, 0}},
+                                           PlacementCase{"reset", false, {8, 2, 0}}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

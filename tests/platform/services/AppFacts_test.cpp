@@ -34,30 +34,18 @@ TEST_P(LocaleTableTest, MapsToOurTag) {
     EXPECT_EQ(AppFacts::LanguageTagFor(c.language, c.country), c.tag);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, LocaleTableTest,
-                         testing::Values(LocaleCase{"en", "US", "en"},
-                                         LocaleCase{"en", "", "en"},
-                                         LocaleCase{"EN", "gb", "en"},
-                                         LocaleCase{"zh", "CN", "zh-Hans"},
-                                         LocaleCase{"zh", "SG", "zh-Hans"},
-                                         LocaleCase{"zh", "", "zh-Hans"},
-                                         LocaleCase{"zh", "TW", "zh-Hant"},
-                                         LocaleCase{"zh", "hk", "zh-Hant"},
-                                         LocaleCase{"zh", "MO", "zh-Hant"},
-                                         LocaleCase{"zh-Hant", "", "zh-Hant"},
-                                         LocaleCase{"zh_Hant", "CN", "zh-Hant"},  // the script wins
-                                         LocaleCase{"zh-Hans", "TW", "zh-Hans"},
-                                         LocaleCase{"zh-Hant-HK", "", "zh-Hant"},
-                                         LocaleCase{"zh-TW", "", "zh-Hant"},
-                                         LocaleCase{"zh_CN", "", "zh-Hans"},
-                                         LocaleCase{"ja", "JP", "ja"},
-                                         LocaleCase{"ko", "KR", "ko"},
-                                         LocaleCase{"pt-BR", "", "pt"},
-                                         LocaleCase{"fil", "PH", "fil"},
-                                         LocaleCase{"C", "", ""},
-                                         LocaleCase{"", "", ""},
-                                         LocaleCase{"e1", "", ""},
-                                         LocaleCase{"english", "", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Locales, LocaleTableTest,
+    testing::Values(LocaleCase{"en", "US", "en"}, LocaleCase{"en", "", "en"}, LocaleCase{"EN", "gb", "en"},
+                    LocaleCase{"zh", "CN", "zh-Hans"}, LocaleCase{"zh", "SG", "zh-Hans"},
+                    LocaleCase{"zh", "", "zh-Hans"}, LocaleCase{"zh", "TW", "zh-Hant"},
+                    LocaleCase{"zh", "hk", "zh-Hant"}, LocaleCase{"zh", "MO", "zh-Hant"},
+                    LocaleCase{"zh-Hant", "", "zh-Hant"}, LocaleCase{"zh_Hant", "CN", "zh-Hant"},  // the script wins
+                    LocaleCase{"zh-Hans", "TW", "zh-Hans"}, LocaleCase{"zh-Hant-HK", "", "zh-Hant"},
+                    LocaleCase{"zh-TW", "", "zh-Hant"}, LocaleCase{"zh_CN", "", "zh-Hans"},
+                    LocaleCase{"ja", "JP", "ja"}, LocaleCase{"ko", "KR", "ko"}, LocaleCase{"pt-BR", "", "pt"},
+                    LocaleCase{"fil", "PH", "fil"}, LocaleCase{"C", "", ""}, LocaleCase{"", "", ""},
+                    LocaleCase{"e1", "", ""}, LocaleCase{"english", "", ""}));
 
 TEST_F(AppFactsTest, LanguageOverrideIsNormalisedAndCanBeCleared) {
     const std::string system = AppFacts::SystemLanguage();
@@ -88,10 +76,8 @@ protected:
     }
     void TearDown() override {
         for (auto& [name, v] : m_Saved) {
-            if (v)
-                ::setenv(name, v->c_str(), 1);
-            else
-                ::unsetenv(name);
+            if (v) ::setenv(name, v->c_str(), 1);
+            else ::unsetenv(name);
         }
         AppFactsTest::TearDown();
     }

@@ -98,8 +98,8 @@ TEST_F(StoreReviewTest, InfoIsUsedUpByItsLaunch) {
         StoreReview::LaunchReviewFlow(info, [&](bool ok, bool, const std::string&) { results.push_back(ok); });
     };
     launch(granted);
-    launch(granted);        // already launched
-    launch(ReviewInfo{});   // never granted
+    launch(granted);       // already launched
+    launch(ReviewInfo{});  // never granted
     launch(ReviewInfo{77});
     EXPECT_EQ(results, (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(m_Log.Warnings({"LaunchReviewFlow failed"}), 3);

@@ -58,32 +58,19 @@ INSTANTIATE_TEST_SUITE_P(
     Addresses, UrlTableTest,
     testing::Values(
         UrlCase{"https://play.google.com/store/apps/details?id=com.example.game", true},
-        UrlCase{"http://example.com/privacy.html", true},
-        UrlCase{"market://details?id=com.example.game", true},
-        UrlCase{"itms-apps://itunes.apple.com/app/id123456789", true},
-        UrlCase{"HTTPS://EXAMPLE.COM/", true},
+        UrlCase{"http://example.com/privacy.html", true}, UrlCase{"market://details?id=com.example.game", true},
+        UrlCase{"itms-apps://itunes.apple.com/app/id123456789", true}, UrlCase{"HTTPS://EXAMPLE.COM/", true},
         UrlCase{"Itms-Apps://itunes.apple.com/app/id1", true},
         UrlCase{"https://example.com/a?b=1&c=$(id);d='e'", true},  // harmless without a shell
         UrlCase{"https://example.com/" + std::string(UrlOpener::kMaxLength - 20, 'a'), true},
-        UrlCase{"https://example.com/" + std::string(UrlOpener::kMaxLength - 19, 'a'), false},
-        UrlCase{"", false},
-        UrlCase{"file:///etc/passwd", false},
-        UrlCase{"javascript:alert(1)", false},
-        UrlCase{"ftp://example.com/", false},
-        UrlCase{"xhttps://example.com/", false},
-        UrlCase{"example.com", false},
-        UrlCase{"https:", false},
-        UrlCase{"https://", false},
-        UrlCase{"https:/example.com", false},
-        UrlCase{"https//example.com", false},
-        UrlCase{"-https://example.com", false},
-        UrlCase{"--help", false},
-        UrlCase{"https://example.com/a b", false},
-        UrlCase{"https://example.com/\n--version", false},
-        UrlCase{"https://example.com/\t", false},
-        UrlCase{"https://example.com/\x1b[31m", false},
-        UrlCase{"https://example.com/\x7f", false},
-        UrlCase{std::string("https://example.com/\0x", 22), false},
+        UrlCase{"https://example.com/" + std::string(UrlOpener::kMaxLength - 19, 'a'), false}, UrlCase{"", false},
+        UrlCase{"file:///etc/passwd", false}, UrlCase{"javascript:alert(1)", false},
+        UrlCase{"ftp://example.com/", false}, UrlCase{"xhttps://example.com/", false}, UrlCase{"example.com", false},
+        UrlCase{"https:", false}, UrlCase{"https://", false}, UrlCase{"https:/example.com", false},
+        UrlCase{"https//example.com", false}, UrlCase{"-https://example.com", false}, UrlCase{"--help", false},
+        UrlCase{"https://example.com/a b", false}, UrlCase{"https://example.com/\n--version", false},
+        UrlCase{"https://example.com/\t", false}, UrlCase{"https://example.com/\x1b[31m", false},
+        UrlCase{"https://example.com/\x7f", false}, UrlCase{std::string("https://example.com/\0x", 22), false},
         UrlCase{"https://example.com/\xc2\x85", false}));  // NEL, a control character in UTF-8
 
 TEST_F(UrlOpenerTest, HistoryKeepsTheLatestAddresses) {
@@ -104,9 +91,10 @@ TEST_F(UrlOpenerTest, LaunchOffStartsNothing) {
 TEST_F(UrlOpenerTest, LauncherGetsTheAddressAsItsOnlyArgument) {
     std::filesystem::path dir = test::FreshTempDir();
     std::filesystem::path script = dir / "opener.sh";
-    test::WriteFile(script, "#!/bin/sh\nprintf '%s' \"$#\" > \"$(dirname \"$0\")/count.tmp\"\n"
-                            "printf '%s' \"$1\" > \"$(dirname \"$0\")/arg.tmp\"\n"
-                            "mv \"$(dirname \"$0\")/arg.tmp\" \"$(dirname \"$0\")/arg.txt\"\n");
+    test::WriteFile(script,
+                    "#!/bin/sh\nprintf '%s' \"$#\" > \"$(dirname \"$0\")/count.tmp\"\n"
+                    "printf '%s' \"$1\" > \"$(dirname \"$0\")/arg.tmp\"\n"
+                    "mv \"$(dirname \"$0\")/arg.tmp\" \"$(dirname \"$0\")/arg.txt\"\n");
     ::chmod(script.c_str(), 0755);
     UrlOpener::SetLauncherForTests(script.string());
     UrlOpener::SetLaunchEnabled(true);

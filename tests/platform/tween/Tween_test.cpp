@@ -73,8 +73,8 @@ TEST_F(TweenTest, MoveOverTimeReachesTheTargetExactlyAtTheEndAndCompletesOnce) {
     // Values for which start + (end - start) * 1 is not exactly the end in floats.
     m_Go->SetPosition({1.1f, 0.7f, 0});
     const Vector3 target(-2.7f, 0.1f, 0);
-    ASSERT_TRUE(Tween::MoveTo(m_Go, {{"position", target}, {"time", 1.0f}, {"easetype", "linear"},
-                                     {"oncomplete", "OnComplete"}}));
+    ASSERT_TRUE(Tween::MoveTo(
+        m_Go, {{"position", target}, {"time", 1.0f}, {"easetype", "linear"}, {"oncomplete", "OnComplete"}}));
     Frames(30);
     EXPECT_NEAR(m_Go->Position().x, -0.8f, 1e-3);
     EXPECT_NEAR(m_Go->Position().y, 0.4f, 1e-3);
@@ -91,7 +91,8 @@ TEST_F(TweenTest, MoveOverTimeReachesTheTargetExactlyAtTheEndAndCompletesOnce) {
 
 TEST_F(TweenTest, SpeedGivesTheDurationFromTheDistance) {
     m_Go->SetPosition({0, 0, 0});
-    Tween::MoveTo(m_Go, {{"position", Vector3(3, 4, 0)}, {"speed", 2.5f}, {"easetype", "linear"}, {"oncomplete", "OnComplete"}});
+    Tween::MoveTo(
+        m_Go, {{"position", Vector3(3, 4, 0)}, {"speed", 2.5f}, {"easetype", "linear"}, {"oncomplete", "OnComplete"}});
     Frames(60);  // 5 units at 2.5 a second: two seconds
     EXPECT_NEAR(m_Go->Position().x, 1.5f, 1e-3);
     Frames(59);
@@ -102,7 +103,11 @@ TEST_F(TweenTest, SpeedGivesTheDurationFromTheDistance) {
 }
 
 TEST_F(TweenTest, ValueToCallsOnUpdateWithEveryValueEndingExactlyOnTheTarget) {
-    Tween::ValueTo(m_Go, {{"from", 30}, {"to", 17}, {"time", 1.5f}, {"easetype", "linear"}, {"ignoretimescale", false},
+    Tween::ValueTo(m_Go, {{"from", 30},
+                          {"to", 17},
+                          {"time", 1.5f},
+                          {"easetype", "linear"},
+                          {"ignoretimescale", false},
                           {"onupdate", "CameraMove"}});
     Frames(120);
     const auto& v = TweenProbe::s_Values;
@@ -113,7 +118,10 @@ TEST_F(TweenTest, ValueToCallsOnUpdateWithEveryValueEndingExactlyOnTheTarget) {
 }
 
 TEST_F(TweenTest, VectorValuesArriveAsVectors) {
-    Tween::ValueTo(m_Go, {{"from", Vector3(0, 0, 0)}, {"to", Vector3(2, 4, 0)}, {"time", 0.5f}, {"easetype", "linear"},
+    Tween::ValueTo(m_Go, {{"from", Vector3(0, 0, 0)},
+                          {"to", Vector3(2, 4, 0)},
+                          {"time", 0.5f},
+                          {"easetype", "linear"},
                           {"onupdate", "Drift"}});
     Frames(40);
     ASSERT_EQ(TweenProbe::s_Calls.size(), 30u);
@@ -122,7 +130,9 @@ TEST_F(TweenTest, VectorValuesArriveAsVectors) {
 
 TEST_F(TweenTest, IgnoreTimeScaleRunsWhileTheGameIsPaused) {
     GameObject* paused = Make("Paused");
-    Tween::MoveTo(m_Go, {{"x", 2.0f}, {"time", 0.5f}, {"easetype", "linear"}, {"ignoretimescale", true}, {"oncomplete", "OnComplete"}});
+    Tween::MoveTo(
+        m_Go,
+        {{"x", 2.0f}, {"time", 0.5f}, {"easetype", "linear"}, {"ignoretimescale", true}, {"oncomplete", "OnComplete"}});
     Tween::MoveTo(paused, {{"x", 2.0f}, {"time", 0.5f}, {"easetype", "linear"}, {"oncomplete", "OnComplete"}});
     Time::SetTimeScale(0);
     Frames(30);
@@ -138,7 +148,8 @@ TEST_F(TweenTest, StopEndsTheObjectsTweensWithoutCompletion) {
     GameObject* other = Make("Other");
     Tween::MoveTo(m_Go, {{"x", 10.0f}, {"time", 1.0f}, {"easetype", "linear"}, {"oncomplete", "OnComplete"}});
     Tween::ScaleTo(m_Go, {{"scale", Vector3(2, 2, 2)}, {"time", 1.0f}, {"oncomplete", "OnComplete"}});
-    Tween::MoveTo(other, {{"x", 10.0f}, {"time", 1.0f}, {"easetype", "linear"}, {"name", "run"}, {"oncomplete", "OnComplete"}});
+    Tween::MoveTo(
+        other, {{"x", 10.0f}, {"time", 1.0f}, {"easetype", "linear"}, {"name", "run"}, {"oncomplete", "OnComplete"}});
     Tween::MoveTo(other, {{"y", 10.0f}, {"time", 1.0f}, {"delay", 5.0f}, {"name", "later"}});
     Frames(30);
     EXPECT_EQ(Tween::Count(m_Go), 2);
@@ -180,7 +191,8 @@ TEST_F(TweenTest, ACallbackThatDestroysItsObjectIsSafe) {
 }
 
 TEST_F(TweenTest, DelayHoldsTheStartAndTheStartPointIsTakenWhenItEnds) {
-    Tween::MoveTo(m_Go, {{"x", 4.0f}, {"time", 1.0f}, {"delay", 0.5f}, {"easetype", "linear"}, {"oncomplete", "OnComplete"}});
+    Tween::MoveTo(m_Go,
+                  {{"x", 4.0f}, {"time", 1.0f}, {"delay", 0.5f}, {"easetype", "linear"}, {"oncomplete", "OnComplete"}});
     Frames(20);
     EXPECT_FLOAT_EQ(m_Go->Position().x, 0);
     m_Go->SetPosition({2, 0, 0});
@@ -230,7 +242,8 @@ TEST_F(TweenTest, ATweenMadeDuringAFrameStartsInTheNextOne) {
 TEST_F(TweenTest, OnStartComesOnceWhenTheDelayEndsAndMayStopTheTween) {
     GameObject* stopper = Make("Stopper");
     TweenProbe::s_OnComplete = [](TweenProbe& p) { Tween::Stop(&p.Owner()); };
-    Tween::MoveTo(m_Go, {{"x", 1.0f}, {"time", 0.5f}, {"delay", 0.25f}, {"onstart", "Arrived"}, {"onstartparams", "go"}});
+    Tween::MoveTo(m_Go,
+                  {{"x", 1.0f}, {"time", 0.5f}, {"delay", 0.25f}, {"onstart", "Arrived"}, {"onstartparams", "go"}});
     Tween::MoveTo(stopper, {{"x", 1.0f}, {"time", 0.5f}, {"onstart", "OnComplete"}});
     Frames(14);
     EXPECT_EQ(TweenProbe::s_Calls, (Calls{"complete:Stopper"}));
@@ -242,7 +255,8 @@ TEST_F(TweenTest, OnStartComesOnceWhenTheDelayEndsAndMayStopTheTween) {
 
 TEST_F(TweenTest, ATweenMadeInACallbackStartsNextFrame) {
     TweenProbe::s_OnComplete = [](TweenProbe& p) {
-        if (p.Owner().Position().x == 1) Tween::MoveTo(&p.Owner(), {{"x", 2.0f}, {"time", 0.5f}, {"easetype", "linear"}});
+        if (p.Owner().Position().x == 1)
+            Tween::MoveTo(&p.Owner(), {{"x", 2.0f}, {"time", 0.5f}, {"easetype", "linear"}});
     };
     Tween::MoveTo(m_Go, {{"x", 1.0f}, {"time", 0.5f}, {"easetype", "linear"}, {"oncomplete", "OnComplete"}});
     Frames(30);
@@ -266,7 +280,9 @@ TEST_F(TweenTest, LocalMovesFollowTheParentAndRotationTakesTheShortWay) {
 }
 
 TEST_F(TweenTest, LoopsCompleteEveryLegAndPingPongRunsBack) {
-    Tween::MoveTo(m_Go, {{"x", 1.0f}, {"time", 0.25f}, {"easetype", "linear"}, {"looptype", "pingPong"}, {"oncomplete", "OnComplete"}});
+    Tween::MoveTo(
+        m_Go,
+        {{"x", 1.0f}, {"time", 0.25f}, {"easetype", "linear"}, {"looptype", "pingPong"}, {"oncomplete", "OnComplete"}});
     Frames(15);
     EXPECT_FLOAT_EQ(m_Go->Position().x, 1);
     Frames(15);

@@ -1,6 +1,6 @@
-#include <ostream>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 

@@ -1,5 +1,5 @@
-#include <ostream>
 #include <cmath>
+#include <ostream>
 
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Document.h"
@@ -60,21 +60,21 @@ TEST_P(TweenAlphaValues, AlphaFollowsTheFactor) {
     EXPECT_NEAR(m_Sprite->Alpha(), c.alpha, 1e-3) << c.label;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TweenAlphaValues,
-    ::testing::Values(AlphaCase{"once, halfway", TweenStyle::Once, false, 30, 0.5f},
-                      AlphaCase{"once, past the end", TweenStyle::Once, false, 90, 1.0f},
-                      AlphaCase{"reverse, a quarter in", TweenStyle::Once, true, 15, 0.75f},
-                      AlphaCase{"reverse, past the start", TweenStyle::Once, true, 90, 0.0f},
-                      AlphaCase{"loop, second round", TweenStyle::Loop, false, 75, 0.25f},
-                      AlphaCase{"ping-pong, coming back", TweenStyle::PingPong, false, 90, 0.5f},
-                      AlphaCase{"ping-pong, going again", TweenStyle::PingPong, false, 135, 0.25f}),
-    [](const auto& row) {
-        std::string s = row.param.label;
-        for (char& ch : s)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return s;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, TweenAlphaValues,
+                         ::testing::Values(AlphaCase{"once, halfway", TweenStyle::Once, false, 30, 0.5f},
+                                           AlphaCase{"once, past the end", TweenStyle::Once, false, 90, 1.0f},
+                                           AlphaCase{"reverse, a quarter in", TweenStyle::Once, true, 15, 0.75f},
+                                           AlphaCase{"reverse, past the start", TweenStyle::Once, true, 90, 0.0f},
+                                           AlphaCase{"loop, second round", TweenStyle::Loop, false, 75, 0.25f},
+                                           AlphaCase{"ping-pong, coming back", TweenStyle::PingPong, false, 90, 0.5f},
+                                           AlphaCase{"ping-pong, going again", TweenStyle::PingPong, false, 135,
+                                                     0.25f}),
+                         [](const auto& row) {
+                             std::string s = row.param.label;
+                             for (char& ch : s)
+                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return s;
+                         });
 
 TEST_F(UITweenTest, OnceStopsAtTheEndAndCallsOnFinishedOnce) {
     TweenAlpha* t = MakeFade(TweenStyle::Once);
@@ -234,8 +234,8 @@ TEST_F(UITweenTest, ReadsFromADocument) {
     EXPECT_EQ(t->Curve(), AnimationCurve::Polyline({{0, 0}, {1, 1}}));
     EXPECT_EQ(t->Class().FindField("style")->write(*t), "PingPong");
 
-    for (const char* bad : {R"("animationCurve": [[0, 0], [1]])", R"("animationCurve": [[0, 0, 1, 1], [1, 1]])",
-                            R"("style": "Twice")"}) {
+    for (const char* bad :
+         {R"("animationCurve": [[0, 0], [1]])", R"("animationCurve": [[0, 0, 1, 1], [1, 1]])", R"("style": "Twice")"}) {
         auto d = Document::Parse(
             std::string(R"({"objects": [{"name": "X", "components": [{"type": "TweenScale", )") + bad + "}]}]}",
             "bad.json");

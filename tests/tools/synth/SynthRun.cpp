@@ -15,8 +15,7 @@ namespace pc::test {
 
 SynthResult RunSynthOnFiles(const std::string& recipePath, const std::string& outPath) {
     const std::string errorsPath = outPath + ".stderr";
-    const std::string command =
-        "'" PC_SYNTH_EXE "' '" + recipePath + "' '" + outPath + "' 2>'" + errorsPath + "'";
+    const std::string command = "'" PC_SYNTH_EXE "' '" + recipePath + "' '" + outPath + "' 2>'" + errorsPath + "'";
     const int status = std::system(command.c_str());
     SynthResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -41,7 +40,8 @@ Wav ReadWav(const std::string& path) {
     };
     auto u16 = [&](std::size_t at) { return std::uint16_t(bytes[at] | bytes[at + 1] << 8); };
     Wav wav;
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) || std::memcmp(bytes.data() + 8, "WAVE", 4)) return wav;
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) || std::memcmp(bytes.data() + 8, "WAVE", 4))
+        return wav;
     Wav parsed;
     for (std::size_t at = 12; at + 8 <= bytes.size();) {
         const std::uint32_t size = u32(at + 4);

@@ -43,7 +43,8 @@ double ToneHz(const test::Wav& wav, double from, double to) {
     const auto begin = std::size_t(from * wav.rate), end = std::size_t(to * wav.rate);
     int crossings = 0;
     for (std::size_t i = begin + 1; i < end; ++i) {
-        const float a = wav.samples[(i - 1) * std::size_t(wav.channels)], b = wav.samples[i * std::size_t(wav.channels)];
+        const float a = wav.samples[(i - 1) * std::size_t(wav.channels)],
+                    b = wav.samples[i * std::size_t(wav.channels)];
         if ((a < 0) != (b < 0)) ++crossings;
     }
     return crossings / 2.0 / (to - from);
@@ -66,11 +67,14 @@ TEST_F(SynthTest, ARecipeCooksToA16BitWavOfItsLength) {
     const Case cases[] = {
         {"blip", R"({"layers": [{"freq": 440, "duration": 0.25}]})", 0.25, 1, -1},
         {"padded", R"({"duration": 0.5, "peak_db": -6, "layers": [{"freq": "C5", "duration": 0.1}]})", 0.5, 1, -6},
-        {"repeats", R"({"layers": [{"wave": "square", "freq": 300, "duration": 0.1, "repeat": 3, "interval": 0.2}]})", 0.5, 1, -1},
+        {"repeats", R"({"layers": [{"wave": "square", "freq": 300, "duration": 0.1, "repeat": 3, "interval": 0.2}]})",
+         0.5, 1, -1},
         {"chord_notes", R"({"channels": 2, "layers": [{"wave": "triangle", "pan": -0.5,
             "notes": [{"freq": ["C4", "E4", "G4"], "duration": 0.3}, {"start": 0.4, "freq": "C5", "duration": 0.35}]}]})",
          0.75, 2, -1},
-        {"beats", R"({"tempo": 120, "beats": 4, "loop": false, "layers": [{"wave": "saw", "freq": 220, "duration": 1}]})", 2.0, 1, -1},
+        {"beats",
+         R"({"tempo": 120, "beats": 4, "loop": false, "layers": [{"wave": "saw", "freq": 220, "duration": 1}]})", 2.0,
+         1, -1},
         {"noise", R"({"layers": [{"wave": "noise", "lowpass": 800, "highpass": 100, "duration": 0.3}]})", 0.3, 1, -1},
     };
     for (const Case& c : cases) {
@@ -99,20 +103,23 @@ TEST_F(SynthTest, PitchFollowsFrequenciesNotesAndSweeps) {
     const test::Wav c3 = Cook("c3", R"({"layers": [{"freq": "C3", "duration": 1}]})");
     EXPECT_NEAR(ToneHz(c3, 0.1, 0.9), 130.81, 3);
 
-    const test::Wav linear = Cook("linear", R"({"layers": [{"freq": 200, "freq_end": 800, "sweep": "linear", "duration": 1}]})");
+    const test::Wav linear =
+        Cook("linear", R"({"layers": [{"freq": 200, "freq_end": 800, "sweep": "linear", "duration": 1}]})");
     EXPECT_NEAR(ToneHz(linear, 0.45, 0.55), 500, 15);  // halfway between
     const test::Wav exponential = Cook("exp", R"({"layers": [{"freq": 200, "freq_end": 800, "duration": 1}]})");
     EXPECT_NEAR(ToneHz(exponential, 0.45, 0.55), 400, 15);  // an octave up: the geometric middle
-    EXPECT_NEAR(ToneHz(exponential, 0.9, 0.99), 741, 15);  // 200 * 4^t averaged over the window
+    EXPECT_NEAR(ToneHz(exponential, 0.9, 0.99), 741, 15);   // 200 * 4^t averaged over the window
 
-    const test::Wav higher = Cook("repeat_pitch",
-                                  R"({"layers": [{"freq": 300, "duration": 0.4, "repeat": 2, "interval": 0.5, "repeat_pitch": 2}]})");
+    const test::Wav higher =
+        Cook("repeat_pitch",
+             R"({"layers": [{"freq": 300, "duration": 0.4, "repeat": 2, "interval": 0.5, "repeat_pitch": 2}]})");
     EXPECT_NEAR(ToneHz(higher, 0.05, 0.35), 300, 10);
     EXPECT_NEAR(ToneHz(higher, 0.55, 0.85), 600, 15);
 }
 
 TEST_F(SynthTest, TheSameRecipeAlwaysCooksTheSameBytes) {
-    const char* recipe = R"({"layers": [{"wave": "noise", "lowpass": 2000, "duration": 0.2}, {"freq": 500, "duration": 0.2}]})";
+    const char* recipe =
+        R"({"layers": [{"wave": "noise", "lowpass": 2000, "duration": 0.2}, {"freq": 500, "duration": 0.2}]})";
     Cook("first", recipe);
     Cook("second", recipe);
     EXPECT_EQ(Bytes("first"), Bytes("second"));
@@ -129,9 +136,11 @@ TEST_F(SynthTest, LoopsJoinTheirEndToTheirStartWithoutAJump) {
         {"bed_loop", R"({"duration": 1.5, "layers": [{"wave": "noise", "lowpass": 300}]})"},
         // 437 Hz does not fit 0.73 s in whole cycles; the bed is snapped so it does.
         {"hum_loop", R"({"duration": 0.73, "layers": [{"wave": "saw", "freq": 437, "lowpass": 2000}]})"},
-        {"wobble_loop", R"({"duration": 1.1, "layers": [{"freq": 300, "vibrato": {"rate": 3.3, "depth": 2}, "tremolo": {"rate": 1.7, "depth": 0.5}}]})"},
+        {"wobble_loop",
+         R"({"duration": 1.1, "layers": [{"freq": 300, "vibrato": {"rate": 3.3, "depth": 2}, "tremolo": {"rate": 1.7, "depth": 0.5}}]})"},
         // A note that rings on past the end must come round to the start.
-        {"tail_loop", R"({"tempo": 100, "beats": 4, "layers": [{"wave": "triangle", "freq": "G4", "start": 3.5, "duration": 1.5}]})"},
+        {"tail_loop",
+         R"({"tempo": 100, "beats": 4, "layers": [{"wave": "triangle", "freq": "G4", "start": 3.5, "duration": 1.5}]})"},
         {"music_loop", R"({"channels": 2, "tempo": 90, "beats": 8, "layers": [
             {"wave": "square", "freq": ["C4", "G4"], "duration": 1.2, "repeat": 8, "interval": 1, "pan": 0.5},
             {"wave": "noise", "highpass": 4000, "volume": 0.3, "pan": -0.5}]})"},
@@ -163,18 +172,24 @@ TEST_F(SynthTest, BadRecipesFailNamingTheFileAndTheKey) {
         {"not_json", R"({"layers": [)", "not valid JSON"},
         {"no_layers", R"({"duration": 1})", ": layers: missing"},
         {"empty_layers", R"({"layers": []})", ": layers: must be a list"},
-        {"bad_wave", R"({"layers": [{"wave": "sine2", "freq": 440, "duration": 1}]})", "layers[0].wave: must be one of"},
-        {"typo", R"({"layers": [{"freq": 440, "duration": 1, "envelope": {"attak": 0.1}}]})", "layers[0].envelope.attak: unknown key"},
+        {"bad_wave", R"({"layers": [{"wave": "sine2", "freq": 440, "duration": 1}]})",
+         "layers[0].wave: must be one of"},
+        {"typo", R"({"layers": [{"freq": 440, "duration": 1, "envelope": {"attak": 0.1}}]})",
+         "layers[0].envelope.attak: unknown key"},
         {"bad_note", R"({"layers": [{"freq": "H4", "duration": 1}]})", "layers[0].freq: not a note name"},
         {"chord_note", R"({"layers": [{"freq": [440, "Q"], "duration": 1}]})", "layers[0].freq[1]"},
-        {"text_volume", R"({"layers": [{"freq": 440, "duration": 1, "volume": "loud"}]})", "layers[0].volume: must be a number"},
+        {"text_volume", R"({"layers": [{"freq": 440, "duration": 1, "volume": "loud"}]})",
+         "layers[0].volume: must be a number"},
         {"too_high", R"({"layers": [{"freq": 90000, "duration": 1}]})", "layers[0].freq: must be between"},
         {"no_freq", R"({"layers": [{"wave": "square", "duration": 1}]})", "layers[0].freq: missing"},
-        {"noise_freq", R"({"layers": [{"wave": "noise", "freq": 300, "duration": 1}]})", "layers[0].freq: noise has no pitch"},
+        {"noise_freq", R"({"layers": [{"wave": "noise", "freq": 300, "duration": 1}]})",
+         "layers[0].freq: noise has no pitch"},
         {"no_duration", R"({"layers": [{"freq": 300}]})", "layers[0].duration: missing"},
         {"no_interval", R"({"layers": [{"freq": 300, "duration": 0.1, "repeat": 3}]})", "layers[0].interval"},
-        {"note_duration", R"({"layers": [{"freq": 300, "notes": [{"duration": 0.1}, {"start": 0.2}]}]})", "layers[0].notes[1].duration"},
-        {"mono_pan", R"({"layers": [{"freq": 300, "duration": 0.1, "pan": 0.5}]})", "layers[0].pan: needs \"channels\": 2"},
+        {"note_duration", R"({"layers": [{"freq": 300, "notes": [{"duration": 0.1}, {"start": 0.2}]}]})",
+         "layers[0].notes[1].duration"},
+        {"mono_pan", R"({"layers": [{"freq": 300, "duration": 0.1, "pan": 0.5}]})",
+         "layers[0].pan: needs \"channels\": 2"},
         {"endless_loop", R"({"layers": [{"freq": 300}]})", ": duration: a loop needs"},
         {"beats_alone", R"({"beats": 4, "layers": [{"freq": 300, "duration": 1}]})", ": beats: needs \"tempo\""},
         {"not_object", R"([1, 2])", "(top): must be an object"},
