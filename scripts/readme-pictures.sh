@@ -17,7 +17,7 @@ SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "build/$preset/princecastle" --headl
   --data "$shots/data" --size 1024x768 >/dev/null
 
 # Tour stop -> README picture (the same names, so the README's links stay).
-pictures=(03_title 06_map 10_stable_horse_eats 12_stable_dog)
+pictures=(03_title 06_map 10_stable_horse_eats 12_stable_dog 25_kitchen_soup 37_armour_helmet_1 45_bedroom_wardrobe 55_archery_ride)
 mkdir -p docs/screenshots
 for name in "${pictures[@]}"; do
   [ -f "$shots/$name.png" ] || { echo "the tour wrote no $name.png" >&2; exit 1; }
