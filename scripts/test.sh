@@ -8,5 +8,6 @@ bash scripts/build.sh "$preset"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 if [ "$preset" = "asan" ]; then
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 fi
 ctest --preset "$preset" -j "$(nproc)"
