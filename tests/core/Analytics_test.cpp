@@ -2,12 +2,12 @@
 #include <vector>
 
 #include "core/AnalyticsEvents.h"
-#include "core/CoreFixture.h"
 #include "core/SceneVisitLog.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Trace.h"
+#include "support/CoreFixture.h"
 
 namespace pc::test {
 namespace {

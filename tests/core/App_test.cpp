@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/App.h"
-#include "core/CoreFixture.h"
 #include "core/Edition.h"
 #include "core/LaunchOptions.h"
 #include "core/MgrAudio.h"
@@ -18,6 +17,7 @@
 #include "platform/services/AppFacts.h"
 #include "platform/services/Log.h"
 #include "platform/time/Time.h"
+#include "support/CoreFixture.h"
 
 namespace pc::test {
 namespace {

@@ -3,7 +3,6 @@
 #include "core/App.h"
 #include "core/BackgroundPause.h"
 #include "core/ConfirmView.h"
-#include "core/CoreFixture.h"
 #include "core/Home.h"
 #include "core/MgrLoading.h"
 #include "core/QuitApp.h"
@@ -12,6 +11,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/AppFacts.h"
 #include "platform/time/Time.h"
+#include "support/CoreFixture.h"
 
 #include <SDL.h>
 

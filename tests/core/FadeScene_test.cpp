@@ -1,12 +1,12 @@
 #include <algorithm>
 
-#include "core/CoreFixture.h"
 #include "core/FadeScene.h"
 #include "platform/render/Overlay.h"
 #include "platform/scene/ClassRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
+#include "support/CoreFixture.h"
 
 namespace pc::test {
 namespace {

@@ -4,13 +4,13 @@
 #include "core/AE_Audio.h"
 #include "core/AnimAudio.h"
 #include "core/App.h"
-#include "core/CoreFixture.h"
 #include "core/MgrAudio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Trace.h"
+#include "support/CoreFixture.h"
 
 namespace pc::test {
 namespace {

@@ -1,8 +1,8 @@
 #include "core/MgrData.h"
 #include "core/App.h"
-#include "core/CoreFixture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/SettingsStore.h"
+#include "support/CoreFixture.h"
 
 namespace pc::test {
 namespace {

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "core/App.h"
-#include "core/CoreFixture.h"
 #include "core/FadeScene.h"
 #include "core/MgrAudio.h"
 #include "core/MgrBundle.h"
@@ -15,6 +14,7 @@
 #include "platform/services/Trace.h"
 #include "platform/ui/UIEventListener.h"
 #include "platform/ui/UISprite.h"
+#include "support/CoreFixture.h"
 
 namespace pc::test {
 namespace {

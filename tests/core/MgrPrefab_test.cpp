@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "core/App.h"
-#include "core/CoreFixture.h"
 #include "core/LaunchOptions.h"
 #include "core/MgrBundle.h"
 #include "core/MgrLoading.h"
@@ -17,6 +16,7 @@
 #include "platform/services/AppFacts.h"
 #include "platform/services/StoreReview.h"
 #include "platform/services/Trace.h"
+#include "support/CoreFixture.h"
 
 namespace pc::test {
 namespace {

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "core/App.h"
-#include "core/CoreFixture.h"
 #include "core/MgrTool.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/MissingReference.h"
 #include "platform/time/Random.h"
 #include "platform/time/Time.h"
+#include "support/CoreFixture.h"
 
 namespace pc::test {
 namespace {

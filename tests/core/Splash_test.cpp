@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "core/App.h"
-#include "core/CoreFixture.h"
 #include "core/MgrLoading.h"
 #include "core/MgrTool.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Trace.h"
 #include "platform/time/Time.h"
+#include "support/CoreFixture.h"
 
 namespace pc::test {
 namespace {

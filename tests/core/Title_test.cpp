@@ -1,7 +1,6 @@
 #include <string>
 
 #include "core/App.h"
-#include "core/CoreFixture.h"
 #include "core/MS_Title.h"
 #include "core/MgrAudio.h"
 #include "core/MgrLoading.h"
@@ -13,6 +12,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/AppFacts.h"
 #include "platform/time/Time.h"
+#include "support/CoreFixture.h"
 
 namespace pc::test {
 namespace {

@@ -1,18 +1,9 @@
 #include "outdoor/OutdoorFixture.h"
 
-#include <cstdint>
-#include <utility>
-
 #include "core/ContentNames.h"
 #include "interaction/Prince.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/Texture.h"
-#include "platform/scene/Document.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Instantiator.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/World.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/time/Random.h"
 
@@ -52,33 +43,6 @@ void OutdoorFixture::SetUp() {
     m_PrinceGo = GameObject::Find("Prince");
     Frames(1);
     m_Prince = m_PrinceGo->GetComponent<Prince>();
-}
-
-void OutdoorFixture::TearDown() {
-    Engine::Get().ResetForTests();
-    m_Docs.clear();
-    GameFixture::TearDown();
-}
-
-std::vector<GameObject*> OutdoorFixture::Spawn(const json& objects, const json& sections) {
-    json root = {{"objects", objects}};
-    if (sections.is_object())
-        for (auto it = sections.begin(); it != sections.end(); ++it) root[it.key()] = it.value();
-    auto doc = Document::Parse(root.dump(), "outdoor test");
-    m_Docs.push_back(doc);
-    std::vector<GameObject*> out;
-    for (auto& built : Instantiator::Build(doc, doc->Root()["objects"]))
-        out.push_back(World::Get().Active().AddRoot(std::move(built)));
-    return out;
-}
-
-void OutdoorFixture::GivePicture(GameObject& go, float width, float height) {
-    auto* renderer = go.GetComponent<SpriteRenderer>();
-    if (!renderer) renderer = go.AddComponent<SpriteRenderer>();
-    const int w = static_cast<int>(width * SpriteRenderer::PixelsPerUnit);
-    const int h = static_cast<int>(height * SpriteRenderer::PixelsPerUnit);
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 255);
-    renderer->SetTexture(Texture::FromPixels(w, h, pixels.data(), "test picture"));
 }
 
 void OutdoorFixture::LookAt(float x) {

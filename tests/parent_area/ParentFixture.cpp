@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/App.h"
 #include "parent_area/NumLockView.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/services/SettingsStore.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/ui/UIEventListener.h"
 
@@ -14,12 +12,7 @@ namespace pc::test {
 using nlohmann::json;
 
 void ParentFixture::SetUp() {
-    EngineFixture::SetUp();
-    InstallGameSystems(false);
-    OpenContent(TempRoot("pc-parent-"));
-    SettingsStore::Get().Open(m_Root + "/data");
-    WriteLoadingScene();
-    WriteSound("button_press", 0.3);
+    CoreFixture::SetUp();
     UrlOpener::ResetForTests();
     UrlOpener::SetLaunchEnabled(false);
     WriteApp({{"_RateUrlGoogleFree", "https://rate.test/google-free"},
@@ -93,7 +86,7 @@ void ParentFixture::OpenScene(const json& uiChildren) {
                                     {"layer", "UI"},
                                     {"components", json::array({{{"type", "UIRoot"}, {"manualHeight", 768}}})},
                                     {"children", uiChildren}}}));
-    App::Instance();
+    Boot();
     SceneManager::Get().LoadSceneNow("Parents");
 }
 

@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/GameFixture.h"
+#include "support/CoreFixture.h"
 
 namespace pc {
 class GameObject;
@@ -11,10 +11,10 @@ class GameObject;
 
 namespace pc::test {
 
-/// The App with rating links for every edition, the stand-in gate view "Lock/NumLockView" (no
-/// pictures: only the objects and fields the gate works with) and a scene "Parents" with a UI root
-/// that holds whatever a test puts there.
-class ParentFixture : public GameFixture {
+/// The core fixture's content with an App that has rating links for every edition, the stand-in
+/// gate view "Lock/NumLockView" (no pictures: only the objects and fields the gate works with) and
+/// a scene "Parents" with a UI root that holds whatever a test puts there.
+class ParentFixture : public CoreFixture {
 protected:
     void SetUp() override;
     /// Opens "Parents" with these objects under its UI root (paths "/UI Root/...").

@@ -37,31 +37,21 @@ protected:
         WriteSound(names::sound::BoxClose, 0.4);
         for (const char* t : {"dunpai", "futou", "jian", "shoes1", "shoes2", "shoes3", "head1"})
             WriteTemplateBundle(t, {{"name", t}});
-        Spawn(json::parse(R"([
-            {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
-             "components": [{"type": "Camera", "orthographicSize": 7.68}]},
-            {"name": "MS_ARM", "components": [{"type": "MS_ARM", "m_Prince": "/Prince", "m_Page1": "/Page1", "m_Page2": "/Page2"}]},
-            {"name": "Page1"}, {"name": "Page2", "position": [59.6, 0]},
-            {"name": "Prince", "tag": "Prince", "components": [
-                {"type": "SpriteRenderer"}, {"type": "Animator", "controller": "prince"},
-                {"type": "Rigidbody2D", "bodyType": "Kinematic"},
-                {"type": "BoxCollider2D", "isTrigger": true, "size": [1.6, 4.6]}, {"type": "ARM_Prince"}]}
-        ])"),
-              json::parse(R"({"clips": {"pose": {"length": 0.5}},
+        SpawnRoom("MS_ARM", 59.6f, StandingPrince("ARM_Prince", "prince"), json::array(),
+                  json::parse(R"({"clips": {"pose": {"length": 0.5}},
                               "controllers": {"prince": {
                                   "parameters": [{"name": "Walk", "type": "bool"}, {"name": "Down", "type": "bool"}],
                                   "states": [{"name": "Idle", "clip": "pose"}, {"name": "Up1", "clip": "pose"},
                                              {"name": "Up2", "clip": "pose"}, {"name": "Down", "clip": "pose"}],
                                   "default": "Idle"}}})"));
-        m_Camera = GameObject::Find("Main Camera");
         Frames(1);
-        m_Prince = GameObject::Find("Prince")->GetComponent<ARM_Prince>();
+        m_Prince = m_PrinceGo->GetComponent<ARM_Prince>();
         m_Animator = m_Prince->Owner().GetComponent<Animator>();
     }
 
     void LookAt(float x) {
-        m_Camera->SetPosition({x, 0, -10});
-        Frames(2);
+        RoomFixture::LookAt(x);
+        Frames(1);
     }
 
     /// A prop at x = 2 with its hot-spot and the given children (paths from "/Prop"), each
@@ -90,12 +80,7 @@ protected:
     GameObject* Child(const std::string& name) const { return m_Prop->FindChild(name); }
 
     /// The template instances under the prop (named after their template).
-    int Instances(const std::string& name) const {
-        int n = 0;
-        for (const auto& child : m_Prop->Children())
-            if (child->Name() == name && !child->IsDestroying()) ++n;
-        return n;
-    }
+    int Instances(const std::string& name) const { return RoomFixture::Instances(*m_Prop, name); }
 
     void ExpectPrinceHidden() const {
         EXPECT_EQ(m_Prince->m_State, PrinceState::Action);
@@ -111,7 +96,6 @@ protected:
 
     static float Alpha(GameObject* go) { return go->GetComponent<SpriteRenderer>()->GetColor().a; }
 
-    GameObject* m_Camera = nullptr;
     ARM_Prince* m_Prince = nullptr;
     Animator* m_Animator = nullptr;
     GameObject* m_Prop = nullptr;

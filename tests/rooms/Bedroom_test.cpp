@@ -54,15 +54,7 @@ class BedroomTest : public test::RoomFixture {
 protected:
     void SetUp() override {
         RoomFixture::SetUp();
-        Spawn(json::parse(R"([
-            {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
-             "components": [{"type": "Camera", "orthographicSize": 7.68}]},
-            {"name": "MS_BED", "components": [{"type": "MS_BED", "m_Prince": "/Prince", "m_Page1": "/Page1", "m_Page2": "/Page2"}]},
-            {"name": "Page1"}, {"name": "Page2", "position": [59.07, 0]},
-            {"name": "Prince", "tag": "Prince", "components": [
-                {"type": "SpriteRenderer"}, {"type": "Animator", "controller": "prince"},
-                {"type": "Rigidbody2D", "bodyType": "Kinematic"},
-                {"type": "BoxCollider2D", "isTrigger": true, "size": [1.6, 4.6]}, {"type": "BED_Prince"}]},
+        SpawnRoom("MS_BED", 59.07f, StandingPrince("BED_Prince", "prince"), json::parse(R"([
             {"name": "Window", "components": [{"type": "Window", "m_WindowAnimator": "/Window/Picture", "m_ActionButton": "/Window/Hotspot"}],
              "children": [{"name": "Picture", "components": [{"type": "Animator", "controller": "window"}]},
                           {"name": "Hotspot", "components": [{"type": "ActionButton", "m_ActionType": "Window"}]}]},
@@ -79,10 +71,9 @@ protected:
                           {"name": "OutPos", "position": [-2, 0]},
                           {"name": "Hotspot", "components": [{"type": "ActionButton", "m_ActionType": "Cloth"}]}]}
         ])"),
-              json::parse(kSections));
+                  json::parse(kSections));
         WriteSound(names::sound::SnoringLoop, 0.5);
         Frames(2);
-        m_PrinceGo = GameObject::Find("Prince");
         m_Prince = m_PrinceGo->GetComponent<BED_Prince>();
         m_Bed = GameObject::Find("Bed")->GetComponent<Bed>();
         m_Window = GameObject::Find("Window")->GetComponent<Window>();
@@ -106,7 +97,6 @@ protected:
         return RunUntil([&] { return Instances(parent, name) > 0; }, 2);
     }
 
-    GameObject* m_PrinceGo = nullptr;
     BED_Prince* m_Prince = nullptr;
     Bed* m_Bed = nullptr;
     Window* m_Window = nullptr;

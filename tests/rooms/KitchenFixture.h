@@ -18,7 +18,6 @@ protected:
     /// The trigger the prince's reach is, as the props see it.
     GameObject* Reach() const;
 
-    GameObject* m_PrinceGo = nullptr;
     KIT_Prince* m_Prince = nullptr;
 };
 

@@ -1,16 +1,7 @@
 #include "rooms/RoomFixture.h"
 
-#include <cstdint>
-#include <utility>
-
 #include "core/ContentNames.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/Texture.h"
-#include "platform/scene/Document.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Instantiator.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/World.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/time/Random.h"
 
@@ -33,31 +24,42 @@ void RoomFixture::SetUp() {
         if (*t) WriteTemplateBundle(t, {{"name", t}});
 }
 
-void RoomFixture::TearDown() {
-    Engine::Get().ResetForTests();
-    m_Docs.clear();
-    GameFixture::TearDown();
+std::vector<GameObject*> RoomFixture::SpawnRoom(const std::string& controller, float pageWidth, const json& prince,
+                                                const json& more, const json& sections) {
+    json princeObject = prince;
+    princeObject["name"] = "Prince";
+    princeObject["tag"] = "Prince";
+    json objects = json::array(
+        {{{"name", "Main Camera"},
+          {"tag", "MainCamera"},
+          {"position", {0, 0, -10}},
+          {"components", json::array({{{"type", "Camera"}, {"orthographicSize", 7.68}}})}},
+         {{"name", controller},
+          {"components",
+           json::array(
+               {{{"type", controller}, {"m_Prince", "/Prince"}, {"m_Page1", "/Page1"}, {"m_Page2", "/Page2"}}})}},
+         {{"name", "Page1"}},
+         {{"name", "Page2"}, {"position", {pageWidth, 0}}},
+         princeObject});
+    for (const json& o : more) objects.push_back(o);
+    std::vector<GameObject*> roots = Spawn(objects, sections);
+    m_Camera = roots[0];
+    m_PrinceGo = roots[4];
+    return roots;
 }
 
-std::vector<GameObject*> RoomFixture::Spawn(const json& objects, const json& sections) {
-    json root = {{"objects", objects}};
-    if (sections.is_object())
-        for (auto it = sections.begin(); it != sections.end(); ++it) root[it.key()] = it.value();
-    auto doc = Document::Parse(root.dump(), "room test");
-    m_Docs.push_back(doc);
-    std::vector<GameObject*> out;
-    for (auto& built : Instantiator::Build(doc, doc->Root()["objects"]))
-        out.push_back(World::Get().Active().AddRoot(std::move(built)));
-    return out;
+json RoomFixture::StandingPrince(const std::string& type, const std::string& animatorController) {
+    json components = json::array({{{"type", "SpriteRenderer"}}});
+    if (!animatorController.empty()) components.push_back({{"type", "Animator"}, {"controller", animatorController}});
+    components.push_back({{"type", "Rigidbody2D"}, {"bodyType", "Kinematic"}});
+    components.push_back({{"type", "BoxCollider2D"}, {"isTrigger", true}, {"size", {1.6, 4.6}}});
+    components.push_back({{"type", type}});
+    return {{"components", components}};
 }
 
-void RoomFixture::GivePicture(GameObject& go, float width, float height) {
-    auto* renderer = go.GetComponent<SpriteRenderer>();
-    if (!renderer) renderer = go.AddComponent<SpriteRenderer>();
-    const int w = static_cast<int>(width * SpriteRenderer::PixelsPerUnit);
-    const int h = static_cast<int>(height * SpriteRenderer::PixelsPerUnit);
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 255);
-    renderer->SetTexture(Texture::FromPixels(w, h, pixels.data(), "test picture"));
+void RoomFixture::LookAt(float x) {
+    m_Camera->SetPosition({x, 0, -10});
+    Frames(1);
 }
 
 int RoomFixture::Instances(const GameObject& parent, const std::string& name) {

@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,7 +7,6 @@
 #include "support/GameFixture.h"
 
 namespace pc {
-class Document;
 class GameObject;
 }  // namespace pc
 
@@ -17,23 +14,31 @@ namespace pc::test {
 
 /// An engine with the systems a room needs (physics, animation, tweens, visibility, sound) and a
 /// small content folder of its own: the App template, the stable's sounds and stand-in templates
-/// (an empty object named after each template, so a test sees which one was loaded).
+/// (an empty object named after each template, so a test sees which one was loaded). Tests spawn
+/// what they need (GameFixture::Spawn).
 class RoomFixture : public GameFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
-    /// Builds the objects of a document (references as "/Root/Child" paths among them) as roots of
-    /// the active scene and returns them in order.
-    std::vector<GameObject*> Spawn(const nlohmann::json& objects, const nlohmann::json& sections = {});
-    /// Gives the object's sprite renderer a plain picture of that size in world units, so it
-    /// can be seen (and stop being seen) by the camera.
-    static void GivePicture(GameObject& go, float width, float height);
+    /// A room as its scene lays it out, in one document with `sections`: the camera on x = 0, the
+    /// room's controller (`controller`, "MS_STA") with its two pages `pageWidth` apart, the prince
+    /// at x = 0 (`prince`: his object but for the name and tag, which are "Prince"), then `more`
+    /// objects. Sets m_Camera and m_PrinceGo and returns every root in order; the components wake
+    /// on the next frame.
+    std::vector<GameObject*> SpawnRoom(const std::string& controller, float pageWidth, const nlohmann::json& prince,
+                                       const nlohmann::json& more = nlohmann::json::array(),
+                                       const nlohmann::json& sections = {});
+    /// The prince most rooms have: a sprite, an animator on `animatorController` (none when
+    /// empty), a kinematic body, a 1.6 x 4.6 trigger and the room's prince component `type`.
+    static nlohmann::json StandingPrince(const std::string& type, const std::string& animatorController = "");
+    /// Moves the camera so that x is in the middle of the view, and lets a frame pass.
+    void LookAt(float x);
+
     /// The live instances of a template under `parent` (instances are named after their template).
     static int Instances(const GameObject& parent, const std::string& name);
 
-private:
-    std::vector<std::shared_ptr<const Document>> m_Docs;
+    GameObject* m_Camera = nullptr;
+    GameObject* m_PrinceGo = nullptr;
 };
 
 }  // namespace pc::test

@@ -43,29 +43,13 @@ class StablePropsTest : public test::RoomFixture {
 protected:
     void SetUp() override {
         RoomFixture::SetUp();
-        Spawn(json::parse(R"([
-            {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
-             "components": [{"type": "Camera", "orthographicSize": 7.68}]},
-            {"name": "MS_STA", "components": [{"type": "MS_STA", "m_Prince": "/Prince", "m_Page1": "/Page1", "m_Page2": "/Page2"}]},
-            {"name": "Page1"}, {"name": "Page2", "position": [46.45, 0]},
-            {"name": "Prince", "tag": "Prince", "components": [
-                {"type": "SpriteRenderer"}, {"type": "Rigidbody2D", "bodyType": "Kinematic"},
-                {"type": "BoxCollider2D", "isTrigger": true, "size": [1.6, 4.6]}, {"type": "STA_Prince"}]},
+        SpawnRoom("MS_STA", 46.45f, StandingPrince("STA_Prince"), json::parse(R"([
             {"name": "Floor", "position": [0, -3.1], "components": [{"type": "BoxCollider2D", "size": [400, 1], "friction": 0.8}]}
         ])"));
-        m_Camera = GameObject::Find("Main Camera");
-        m_PrinceGo = GameObject::Find("Prince");
         Frames(1);
         m_Prince = m_PrinceGo->GetComponent<STA_Prince>();
     }
 
-    void LookAt(float x) {
-        m_Camera->SetPosition({x, 0, -10});
-        Frames(1);
-    }
-
-    GameObject* m_Camera = nullptr;
-    GameObject* m_PrinceGo = nullptr;
     STA_Prince* m_Prince = nullptr;
 };
 

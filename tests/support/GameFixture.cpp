@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <utility>
 
 #include "core/LaunchOptions.h"
 #include "platform/anim/AnimatorSystem.h"
@@ -13,9 +14,16 @@
 #include "platform/net/Downloader.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/ContentPaths.h"
+#include "platform/scene/Document.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Instantiator.h"
 #include "platform/scene/Resources.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/World.h"
 #include "platform/services/AppFacts.h"
 #include "platform/services/Trace.h"
 #include "platform/time/Time.h"
@@ -73,6 +81,7 @@ void GameFixture::OpenContent(const std::string& root) {
 
 void GameFixture::TearDown() {
     Engine::Get().ResetForTests();
+    m_Docs.clear();
     Resources::ClearCache();
     Time::SetTimeScale(1);
     LaunchOptions::Current() = LaunchOptions{};
@@ -136,6 +145,27 @@ void GameFixture::WriteLoadingScene() {
 void GameFixture::WriteTemplateBundle(const std::string& name, const json& object) {
     json doc = {{"format", 1}, {"assets", {{name, object}}}};
     WriteFile("streaming/" + name + ".unity3d", doc.dump());
+}
+
+std::vector<GameObject*> GameFixture::Spawn(const json& objects, const json& sections) {
+    json root = {{"objects", objects}};
+    if (sections.is_object())
+        for (auto it = sections.begin(); it != sections.end(); ++it) root[it.key()] = it.value();
+    auto doc = Document::Parse(root.dump(), "test scene");
+    m_Docs.push_back(doc);
+    std::vector<GameObject*> out;
+    for (auto& built : Instantiator::Build(doc, doc->Root()["objects"]))
+        out.push_back(World::Get().Active().AddRoot(std::move(built)));
+    return out;
+}
+
+void GameFixture::GivePicture(GameObject& go, float width, float height) {
+    auto* renderer = go.GetComponent<SpriteRenderer>();
+    if (!renderer) renderer = go.AddComponent<SpriteRenderer>();
+    const int w = static_cast<int>(width * SpriteRenderer::PixelsPerUnit);
+    const int h = static_cast<int>(height * SpriteRenderer::PixelsPerUnit);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 255);
+    renderer->SetTexture(Texture::FromPixels(w, h, pixels.data(), "test picture"));
 }
 
 bool GameFixture::RunUntil(const std::function<bool()>& condition, double seconds) {

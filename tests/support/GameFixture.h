@@ -1,11 +1,18 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "support/EngineFixture.h"
+
+namespace pc {
+class Document;
+class GameObject;
+}  // namespace pc
 
 namespace pc::test {
 
@@ -39,6 +46,14 @@ protected:
     /// streaming/<name>.unity3d holding one template.
     void WriteTemplateBundle(const std::string& name, const nlohmann::json& object);
 
+    /// Builds the objects of a document (references as "/Root/Child" paths among them) as roots of
+    /// the active scene and returns them in order; `sections` adds "clips", "controllers" and the
+    /// like. The document lives until the test ends.
+    std::vector<GameObject*> Spawn(const nlohmann::json& objects, const nlohmann::json& sections = {});
+    /// Gives the object's sprite renderer (made when it has none) a plain picture of that size in
+    /// world units, so the camera can see it (and stop seeing it).
+    static void GivePicture(GameObject& go, float width, float height);
+
     /// Frames until the condition holds; false after `seconds`.
     bool RunUntil(const std::function<bool()>& condition, double seconds);
     /// Trace events of a kind (and name) seen so far.
@@ -49,6 +64,9 @@ protected:
     bool m_KeepContent = false;
     std::uint32_t m_SoundRate = 44100;
     int m_SoundLevel = 1000;
+
+private:
+    std::vector<std::shared_ptr<const Document>> m_Docs;
 };
 
 }  // namespace pc::test

@@ -1,4 +1,4 @@
-#include "core/CoreFixture.h"
+#include "support/CoreFixture.h"
 
 #include "core/App.h"
 #include "platform/scene/SceneManager.h"

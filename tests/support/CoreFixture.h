@@ -12,7 +12,9 @@ class App;
 namespace pc::test {
 
 /// An engine with the game's systems and a small content folder of its own: the App template,
-/// the built-in "Loading" scene, a few short sounds and whatever bundles a test writes.
+/// the built-in "Loading" scene, a few short sounds (the title's, the loading jingle and
+/// "button_press") and whatever bundles a test writes. Folders whose tests start the App build
+/// their fixtures on it.
 class CoreFixture : public GameFixture {
 protected:
     void SetUp() override;
