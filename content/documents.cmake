@@ -3,13 +3,16 @@ set(PC_DOC_OUTPUTS "")
 
 # Scene bundles: content/scenes/<scene>/*.json -> streaming/<scene>.unity3d
 # Built-in scenes: content/build/<Name>/*.json -> build/<Name>.json
+# <kind>/_shared/*.json are fragments that scenes include by name ("include": "home"); the folder
+# is no scene, and every scene of the kind is cooked again when one of them changes.
 foreach(kind scenes build)
   file(GLOB PC_SCENE_DIRS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${kind}/*)
+  file(GLOB PC_SHARED_FRAGMENTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${kind}/_shared/*.json)
   foreach(dir ${PC_SCENE_DIRS})
-    if(NOT IS_DIRECTORY ${dir})
+    get_filename_component(scene ${dir} NAME)
+    if(NOT IS_DIRECTORY ${dir} OR scene STREQUAL "_shared")
       continue()
     endif()
-    get_filename_component(scene ${dir} NAME)
     file(GLOB fragments CONFIGURE_DEPENDS ${dir}/*.json)
     list(SORT fragments)
     if(kind STREQUAL "scenes")
@@ -19,7 +22,7 @@ foreach(kind scenes build)
     endif()
     add_custom_command(OUTPUT ${out}
       COMMAND princecastle-content cook-scene ${scene} ${out} ${fragments}
-      DEPENDS ${fragments} princecastle-content
+      DEPENDS ${fragments} ${PC_SHARED_FRAGMENTS} princecastle-content
       COMMENT "Cooking scene ${scene}" VERBATIM)
     list(APPEND PC_DOC_OUTPUTS ${out})
   endforeach()

@@ -19,6 +19,29 @@ void CheckKeys(const nlohmann::json& j, const std::string& file, std::initialize
     }
 }
 
+/// The shared fragments a fragment names, as files: SharedFolder/NAME.json beside its scene's folder.
+std::vector<std::string> Includes(const nlohmann::json& j, const std::string& file) {
+    std::vector<std::string> out;
+    if (!j.contains("include")) return out;
+    const nlohmann::json& v = j["include"];
+    const nlohmann::json names = v.is_array() ? v : nlohmann::json::array({v});
+    const std::filesystem::path shared =
+        std::filesystem::path(file).parent_path().parent_path() / ContentCooker::SharedFolder;
+    for (const auto& entry : names) {
+        // A name, not a path: shared fragments all live in the one folder.
+        const std::string name = entry.is_string() ? entry.get<std::string>() : "";
+        if (name.empty() || name.find_first_of("/\\") != std::string::npos || name[0] == '.')
+            throw DocumentError(file + ": \"include\" takes the name of a shared fragment (or a list of names), got " +
+                                entry.dump());
+        const std::filesystem::path path = shared / (name + ".json");
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec))
+            throw DocumentError(file + ": includes \"" + name + "\", but there is no " + path.string());
+        out.push_back(path.string());
+    }
+    return out;
+}
+
 void MergeSection(nlohmann::json& into, const nlohmann::json& from, const char* section, const std::string& file) {
     if (!from.contains(section)) return;
     const auto& s = from[section];
@@ -30,21 +53,28 @@ void MergeSection(nlohmann::json& into, const nlohmann::json& from, const char* 
     }
 }
 
+void MergeFragment(nlohmann::json& out, const std::string& file, const std::string& includedBy) {
+    auto doc = Document::Load(file);
+    const auto& j = doc->Root();
+    CheckKeys(j, file, {"objects", "clips", "controllers", "assets", "include"});
+    if (j.contains("include")) {
+        if (!includedBy.empty())
+            throw DocumentError(file + " (included by " + includedBy + "): a shared fragment cannot include another");
+        for (const std::string& shared : Includes(j, file)) MergeFragment(out, shared, file);
+    }
+    if (j.contains("objects")) {
+        if (!j["objects"].is_array()) throw DocumentError(file + ": \"objects\" must be an array");
+        for (const auto& o : j["objects"]) out["objects"].push_back(o);
+    }
+    for (const char* s : kSections) MergeSection(out, j, s, file);
+}
+
 }  // namespace
 
 nlohmann::json ContentCooker::CookScene(const std::string& scene, const std::vector<std::string>& fragments) {
     nlohmann::json out = {{"format", 1}, {"scene", scene}, {"objects", nlohmann::json::array()}};
     for (const char* s : kSections) out[s] = nlohmann::json::object();
-    for (const auto& file : fragments) {
-        auto doc = Document::Load(file);
-        const auto& j = doc->Root();
-        CheckKeys(j, file, {"objects", "clips", "controllers", "assets"});
-        if (j.contains("objects")) {
-            if (!j["objects"].is_array()) throw DocumentError(file + ": \"objects\" must be an array");
-            for (const auto& o : j["objects"]) out["objects"].push_back(o);
-        }
-        for (const char* s : kSections) MergeSection(out, j, s, file);
-    }
+    for (const auto& file : fragments) MergeFragment(out, file, "");
     return out;
 }
 

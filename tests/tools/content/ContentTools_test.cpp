@@ -56,6 +56,54 @@ TEST_F(ContentToolsTest, SceneFragmentsMergeInOrderAndDuplicatesAreRefused) {
     }
 }
 
+// A fragment that names shared fragments cooks as if they stood in its place; what is wrong with
+// an include is named with the file that holds it.
+TEST_F(ContentToolsTest, SharedFragmentsAreMergedWhereTheyAreIncluded) {
+    fs::create_directories(m_Dir / "src/_shared");
+    fs::create_directories(m_Dir / "src/stable");
+    auto home = Src("_shared/home.json", R"({"objects": [{"name": "UI Root"}], "clips": {"pulse": {}}})");
+    auto badge = Src("_shared/badge.json", R"({"objects": [{"name": "Badge"}]})");
+    auto room = Src("stable/10_room.json", R"({"objects": [{"name": "Room"}]})");
+    auto include = Src("stable/40_home.json", R"({"include": "home"})");
+    auto both = Src("stable/50_both.json", R"({"include": ["badge", "home"], "objects": [{"name": "Own"}]})");
+
+    EXPECT_EQ(ContentCooker::CookScene("stable", {room, include}), ContentCooker::CookScene("stable", {room, home}));
+    auto j = ContentCooker::CookScene("stable", {both});
+    ASSERT_EQ(j["objects"].size(), 3u);
+    EXPECT_EQ(j["objects"][0]["name"], "Badge");
+    EXPECT_EQ(j["objects"][1]["name"], "UI Root");
+    EXPECT_EQ(j["objects"][2]["name"], "Own") << "the fragment's own objects follow what it includes";
+    EXPECT_TRUE(j["clips"].contains("pulse"));
+
+    const struct {
+        const char* fragment;
+        const char* error;
+    } bad[] = {
+        {R"({"include": "hme"})", "60_bad.json: includes \"hme\", but there is no "},
+        {R"({"include": "../stable/10_room"})", "60_bad.json: \"include\" takes the name of a shared fragment"},
+        {R"({"include": 3})", "60_bad.json: \"include\" takes the name of a shared fragment"},
+        {R"({"include": ["home", "home"]})", "clips \"pulse\" is defined twice"},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.fragment);
+        auto file = Src("stable/60_bad.json", c.fragment);
+        try {
+            ContentCooker::CookScene("stable", {file});
+            ADD_FAILURE() << "cooked";
+        } catch (const DocumentError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+        }
+    }
+    Src("_shared/nested.json", R"({"include": "home"})");
+    try {
+        ContentCooker::CookScene("stable", {Src("stable/70_nested.json", R"({"include": "nested"})")});
+        ADD_FAILURE() << "cooked";
+    } catch (const DocumentError& e) {
+        EXPECT_NE(std::string(e.what()).find("nested.json (included by "), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("cannot include another"), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(ContentToolsTest, TemplatesBecomeBundlesWithOneAsset) {
     auto t = Src("dogpee.json", R"({"object": {"name": "dogpee"}})");
     auto j = ContentCooker::CookTemplate("dogpee", t);
