@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <functional>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -134,6 +136,37 @@ TEST_F(DogCornerTest, PeeAndPlayScenesGiveThePrinceBackWhenTheyEnd) {
         ExpectPrinceBack();
         EXPECT_TRUE(m_Ball->ActiveSelf());
         EXPECT_EQ(Instances(s.templ), 0);
+    }
+}
+
+// A scene whose template cannot be had names it and hands the prince, the ball, the hot-spot and
+// the camera back at once: the three scenes and the hand-over after the fetch.
+TEST_F(DogCornerTest, AMissingTemplateIsNamedAndGivesThePrinceBack) {
+    const struct {
+        const char* templ;
+        std::function<void()> play;
+    } cases[] = {
+        {"dogpee", [&] { m_Root->PlayPee(); }},
+        {"dogplay", [&] { m_Root->PlayWithDog(); }},
+        {"dogball1", [&] { m_Root->PlayBall(); }},
+        {"dogball2", [&] { m_DogCtrl->FinishBall(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.templ);
+        const bool handOver = std::string(c.templ) == "dogball2";
+        std::filesystem::remove(GameFixture::m_Root + "/streaming/" + c.templ + ".unity3d");
+        m_Button->m_ButtonState = ButtonState::Pressed;
+        m_Prince->m_State = PrinceState::Action;
+        if (handOver) m_Follow->m_Target = m_Dog;  // the chase had the camera follow the dog
+        c.play();
+        ASSERT_TRUE(RunUntil([&] { return m_Prince->m_State == PrinceState::Control; }, 1));
+        EXPECT_TRUE(LogContains(std::string("template \"") + c.templ + "\""));
+        ExpectPrinceBack();
+        EXPECT_TRUE(m_Ball->ActiveSelf());
+        EXPECT_EQ(Instances(c.templ), 0);
+        if (handOver) {
+            EXPECT_EQ(m_Follow->m_Target.Get(), &m_Prince->Owner()) << "the camera is back on the prince";
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include <SDL.h>
@@ -129,6 +130,21 @@ TEST_F(KickOverTest, SpillsOnceUntilItHasLeftTheView) {
     LookAt(0);
     EXPECT_TRUE(BumpUntilSpill()) << "back in view it can spill again";
     EXPECT_EQ(Spills(), 1);
+}
+
+TEST_F(KickOverTest, AMissingSpillIsNamedAndDoesNotStopTheNextStumble) {
+    std::filesystem::remove(m_Root + "/streaming/kickover.unity3d");
+    int stumbles = 0;
+    for (int i = 0; i < 50 && stumbles < 2; ++i) {
+        m_Prince->m_State = PrinceState::Control;
+        m_Prop->OnTriggerEnter2D(*m_Body);
+        if (m_Prince->m_State == PrinceState::Action) ++stumbles;
+        Seconds(1.1);
+    }
+    EXPECT_EQ(stumbles, 2);
+    EXPECT_TRUE(LogContains("template \"kickover\""));
+    EXPECT_TRUE(m_Prop->m_KickOver->ActiveSelf()) << "the bucket still stands";
+    EXPECT_EQ(Spills(), 0);
 }
 
 TEST_F(KickOverTest, TheSpillRunsAwayFromThePrince) {
@@ -310,6 +326,48 @@ TEST_F(StablePropsTest, WashingWalksItsStepsOnTime) {
     ASSERT_TRUE(RunUntil([&] { return brush->ActiveSelf(); }, 2));
     EXPECT_NEAR(Time::GameTime() - arrived, 1.0, 0.05);
     EXPECT_NE(m_Prince->m_State, PrinceState::Control) << "the wash itself gives the prince back through its animation";
+}
+
+// ---------------------------------------------------------------- a missing template
+
+// A prop whose template cannot be had names it and hands the prince (and its hot-spot) back, with
+// the horse and the brush where they were.
+TEST_F(StablePropsTest, AMissingFeedOrWashTemplateIsNamedAndGivesThePrinceBack) {
+    const struct {
+        const char* templ;
+        const char* prop;
+    } cases[] = {
+        {"horseeat", R"([{"name": "Prop", "position": [1, 0], "components": [
+            {"type": "HorseEat", "m_Horse": "/Prop/Horse", "m_ActionButton": "/Prop/Hotspot"}],
+          "children": [{"name": "Horse"},
+            {"name": "Hotspot", "components": [{"type": "BoxCollider2D", "isTrigger": true, "size": [3, 3]},
+                                               {"type": "ActionButton", "m_ActionType": "HorseEat"}]}]}])"},
+        {"horsewash", R"([{"name": "Prop", "position": [2, 0], "components": [
+            {"type": "HorseWash", "m_Brush": "/Prop/Brush", "m_Horse": "/Prop/Horse", "m_Dirty": "/Prop/Dirt"}],
+          "children": [{"name": "Brush"}, {"name": "Horse"}, {"name": "Dirt"}]}])"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.templ);
+        std::filesystem::remove(m_Root + "/streaming/" + c.templ + ".unity3d");
+        GameObject* prop = Spawn(json::parse(c.prop))[0];
+        Frames(2);
+        GameObject* hotspot = prop->FindChild("Hotspot");
+        ActionButton* button = hotspot ? hotspot->GetComponent<ActionButton>() : nullptr;
+        if (button) button->m_ButtonState = ButtonState::Pressed;
+        m_Prince->m_State = PrinceState::Action;
+        prop->SendMessage("ActionBegin");
+        EXPECT_TRUE(RunUntil([&] { return m_Prince->m_State == PrinceState::Control; }, 1));
+        EXPECT_TRUE(LogContains(std::string("template \"") + c.templ + "\""));
+        EXPECT_TRUE(m_Prince->m_Renderer->Enabled());
+        EXPECT_TRUE(prop->FindChild("Horse")->ActiveSelf());
+        if (GameObject* brush = prop->FindChild("Brush")) {
+            EXPECT_TRUE(brush->ActiveSelf());
+        }
+        if (button) {
+            EXPECT_EQ(button->m_ButtonState, ButtonState::Disappear);
+        }
+        GameObject::DestroyImmediate(prop);
+    }
 }
 
 // ---------------------------------------------------------------- the mouse

@@ -52,6 +52,9 @@ private:
     /// A scene played by a template alone: the dog (and the ball, if it is in the scene) hides
     /// while it runs, and everything comes back after `seconds`.
     void PlayStill(const char* templateName, bool hidesBall, float seconds);
+    /// The end of a still scene: the prince given control, the dog (and the ball) shown, the
+    /// hot-spot rearmed and the scene's object (null when its template could not be had) gone.
+    void EndStill(GameObject* instance, bool hidesBall);
 };
 
 }  // namespace pc

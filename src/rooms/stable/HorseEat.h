@@ -23,6 +23,11 @@ public:
     Ref<ActionButton> m_ActionButton;
     // Filled at start.
     Ref<STA_Prince> m_ScenePrince;
+
+private:
+    /// The horse back at the trough, the prince given control and the hot-spot rearmed; the
+    /// eating horse (null when its template could not be had) goes.
+    void Finish(GameObject* instance);
 };
 
 }  // namespace pc

@@ -6,6 +6,7 @@
 #include "core/MgrTool.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/SpriteRenderer.h"
+#include "rooms/RoomTemplate.h"
 #include "rooms/stable/STA_Prince.h"
 
 namespace pc {
@@ -30,16 +31,23 @@ void HorseWash::Start() { m_ScenePrince = STA_Prince::OfScene(); }
 
 void HorseWash::ActionBegin() {
     Ref<HorseWash> self(this);
-    App::Instance().Prefab().LoadTemplate(&Owner(), names::templ::HorseWash, [self](GameObject* instance) {
-        HorseWash* wash = self.Get();
-        if (!wash) return;
-        instance->SetActive(false);
-        SetActive(wash->m_Brush, false);
-        Ref<GameObject> inst(instance);
-        wash->m_ScenePrince->BrushHorse([self, inst] {
-            if (HorseWash* washNow = self.Get()) washNow->Wash(inst);
+    RoomTemplate::Load(
+        &Owner(), names::templ::HorseWash,
+        [self](GameObject* instance) {
+            HorseWash* wash = self.Get();
+            if (!wash) return;
+            instance->SetActive(false);
+            SetActive(wash->m_Brush, false);
+            Ref<GameObject> inst(instance);
+            wash->m_ScenePrince->BrushHorse([self, inst] {
+                if (HorseWash* washNow = self.Get()) washNow->Wash(inst);
+            });
+        },
+        [self] {
+            // The brush is still on its hook; the hot-spot rearms once the horse is out of view.
+            HorseWash* wash = self.Get();
+            if (STA_Prince* prince = wash ? wash->m_ScenePrince.Get() : nullptr) prince->ActionEnd();
         });
-    });
 }
 
 void HorseWash::Wash(Ref<GameObject> instance) {

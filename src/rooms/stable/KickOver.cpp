@@ -6,6 +6,7 @@
 #include "core/MgrPrefab.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/time/Random.h"
+#include "rooms/RoomTemplate.h"
 #include "rooms/stable/STA_Prince.h"
 
 namespace pc {
@@ -29,16 +30,22 @@ void KickOver::OnTriggerEnter2D(Collider2D& other) {
     prince->PlayKickOver();
     m_Spilling = true;
     Ref<KickOver> self(this);
-    App::Instance().Prefab().LoadTemplate(&Owner(), names::templ::KickOver, [self](GameObject* instance) {
-        KickOver* prop = self.Get();
-        if (!prop) return;
-        prop->m_Spilling = false;
-        App::Instance().Audio().PlaySound(names::sound::WaterDown, false, 1, 1);
-        if (GameObject* standing = prop->m_KickOver.Get()) standing->SetActive(false);
-        prop->m_Spill = instance;
-        STA_Prince* princeNow = prop->m_ScenePrince.Get();
-        if (princeNow && princeNow->GetDirection() == Vector3::Right()) instance->SetLocalScale({-1, 1, 1});
-    });
+    RoomTemplate::Load(
+        &Owner(), names::templ::KickOver,
+        [self](GameObject* instance) {
+            KickOver* prop = self.Get();
+            if (!prop) return;
+            prop->m_Spilling = false;
+            App::Instance().Audio().PlaySound(names::sound::WaterDown, false, 1, 1);
+            if (GameObject* standing = prop->m_KickOver.Get()) standing->SetActive(false);
+            prop->m_Spill = instance;
+            STA_Prince* princeNow = prop->m_ScenePrince.Get();
+            if (princeNow && princeNow->GetDirection() == Vector3::Right()) instance->SetLocalScale({-1, 1, 1});
+        },
+        [self] {
+            // No spill this time; the next stumble may bring one.
+            if (KickOver* prop = self.Get()) prop->m_Spilling = false;
+        });
 }
 
 void KickOver::OnBecameInvisible() {

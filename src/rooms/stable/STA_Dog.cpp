@@ -11,6 +11,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
+#include "rooms/RoomTemplate.h"
 #include "rooms/stable/DogRoot.h"
 #include "rooms/stable/STA_Prince.h"
 
@@ -95,33 +96,40 @@ void STA_Dog::FinishBall() {
     DogRoot* root = m_Root.Get();
     if (!root) return;
     Ref<STA_Dog> self(this);
-    App::Instance().Prefab().LoadTemplate(&root->Owner(), names::templ::DogBall2, [self](GameObject* instance) {
-        STA_Dog* dog = self.Get();
-        if (!dog) return;
-        if (SpriteRenderer* sprite = dog->m_Renderer.Get()) sprite->SetEnabled(false);
-        dog->m_ScenePrince->Forbid();
-        if (Animator* animator = dog->m_Animator.Get()) animator->Play(names::state::Idle);
-        Ref<GameObject> inst(instance);
-        App::Instance().Tool().DelayCall(
-            [self, inst] {
-                STA_Dog* dogNow = self.Get();
-                if (!dogNow) return;
-                if (SpriteRenderer* sprite = dogNow->m_Renderer.Get()) sprite->SetEnabled(true);
-                STA_Prince* prince = dogNow->m_ScenePrince.Get();
-                if (prince) prince->ActionEnd();
-                if (DogRoot* rootNow = dogNow->m_Root.Get()) {
-                    rootNow->m_ActionButton->Reset();
-                    rootNow->ResetBall();
-                }
-                if (CameraFollow* follow = dogNow->m_CameraFollow.Get()) {
-                    follow->m_Target = prince ? &prince->Owner() : nullptr;
-                    follow->m_XOffset = 0;
-                    follow->m_YOffset = 0;
-                }
-                App::Instance().Prefab().DestroyLater(inst.Get(), 0);
-            },
-            GiveBackSeconds);
-    });
+    RoomTemplate::Load(
+        &root->Owner(), names::templ::DogBall2,
+        [self](GameObject* instance) {
+            STA_Dog* dog = self.Get();
+            if (!dog) return;
+            if (SpriteRenderer* sprite = dog->m_Renderer.Get()) sprite->SetEnabled(false);
+            dog->m_ScenePrince->Forbid();
+            if (Animator* animator = dog->m_Animator.Get()) animator->Play(names::state::Idle);
+            Ref<GameObject> inst(instance);
+            App::Instance().Tool().DelayCall(
+                [self, inst] {
+                    if (STA_Dog* dogNow = self.Get()) dogNow->GiveBack(inst.Get());
+                },
+                GiveBackSeconds);
+        },
+        [self] {
+            if (STA_Dog* dog = self.Get()) dog->GiveBack(nullptr);
+        });
+}
+
+void STA_Dog::GiveBack(GameObject* instance) {
+    if (SpriteRenderer* sprite = m_Renderer.Get()) sprite->SetEnabled(true);
+    STA_Prince* prince = m_ScenePrince.Get();
+    if (prince) prince->ActionEnd();
+    if (DogRoot* root = m_Root.Get()) {
+        root->m_ActionButton->Reset();
+        root->ResetBall();
+    }
+    if (CameraFollow* follow = m_CameraFollow.Get()) {
+        follow->m_Target = prince ? &prince->Owner() : nullptr;
+        follow->m_XOffset = 0;
+        follow->m_YOffset = 0;
+    }
+    if (instance) App::Instance().Prefab().DestroyLater(instance, 0);
 }
 
 }  // namespace pc

@@ -48,6 +48,12 @@ public:
     Ref<CameraFollow> m_CameraFollow;
     bool m_Chasing = false;
     Ref<GameObject> m_Ball;
+
+private:
+    /// The end of the ball scene: the dog shown, the prince given control, the ball back in its
+    /// place, the hot-spot rearmed, the camera on the prince again and the hand-over's object
+    /// (null when its template could not be had) gone.
+    void GiveBack(GameObject* instance);
 };
 
 }  // namespace pc
