@@ -10,6 +10,9 @@ PC_REGISTER(UIAnchor) { r.Field("side", &UIAnchor::m_Side).Field("offset", &UIAn
 void UIAnchor::Start() { Apply(); }
 
 void UIAnchor::LateUpdate() {
+    // The engine has no notice of a new screen size for components: the renderer reads it from
+    // the window's events and Screen reports it. A compare of one width a frame (the root is the
+    // direct parent) costs less than a notice would, so the anchor keeps it.
     const UIRoot* root = UIRoot::Of(&Owner());
     if (root && root->ActiveWidth() != m_LastWidth) Apply();
 }

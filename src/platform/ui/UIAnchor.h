@@ -20,7 +20,8 @@ struct EnumNames<AnchorSide> {
 
 /// Keeps its object at a side or corner of the screen, so that corner buttons stay in the corner
 /// on every screen shape. The object must be a direct child of the UI root: the root is 768 units
-/// high and as wide as the screen's shape makes it, and the anchor follows when that changes.
+/// high and as wide as the screen's shape makes it, and the anchor follows when that changes
+/// (it compares the root's width with the last one once a frame).
 class UIAnchor : public Component {
     PC_COMPONENT(UIAnchor, Component)
 public:

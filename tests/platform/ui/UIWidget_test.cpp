@@ -3,6 +3,7 @@
 #include "platform/scene/Instantiator.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/FontCache.h"
+#include "platform/ui/UIAnchor.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UITestKit.h"
 #include "platform/ui/UITexture.h"
@@ -240,6 +241,38 @@ TEST_F(UIWidgetTest, BuildsFromADocument) {
         ADD_FAILURE() << "a two-number clip region must be refused";
     } catch (const std::exception& e) {
         EXPECT_NE(std::string(e.what()).find("baseClipRegion"), std::string::npos) << e.what();
+    }
+}
+
+// Corner buttons stay in their corners when the screen changes shape: 1024 x 768 is 1024 UI units
+// wide, 2340 x 1080 is 768 * 2340 / 1080 = 1664; the height stays 768.
+TEST_F(UIWidgetTest, AnchorsFollowTheScreenWhenItChangesShape) {
+    const struct {
+        AnchorSide side;
+        Vector2 at4x3, atPhone;
+    } cases[] = {{AnchorSide::TopLeft, {-502, 364}, {-822, 364}},
+                 {AnchorSide::BottomRight, {502, -364}, {822, -364}},
+                 {AnchorSide::Right, {502, 20}, {822, 20}},
+                 {AnchorSide::Center, {10, 20}, {10, 20}}};
+    std::vector<UIAnchor*> anchors;
+    for (const auto& c : cases) {
+        auto* anchor = MakeUI(EnumToString(c.side), {})->AddComponent<UIAnchor>();
+        anchor->m_Side = c.side;
+        anchor->m_Offset = {10, 20};
+        anchors.push_back(anchor);
+    }
+    Frames(1);
+    for (std::size_t i = 0; i < anchors.size(); ++i) {
+        SCOPED_TRACE(EnumToString(cases[i].side));
+        EXPECT_NEAR(anchors[i]->Owner().LocalPosition().x, cases[i].at4x3.x, 1e-3);
+        EXPECT_NEAR(anchors[i]->Owner().LocalPosition().y, cases[i].at4x3.y, 1e-3);
+    }
+    ASSERT_TRUE(Renderer::Get().InitHeadless(2340, 1080));
+    Frames(1);
+    for (std::size_t i = 0; i < anchors.size(); ++i) {
+        SCOPED_TRACE(EnumToString(cases[i].side));
+        EXPECT_NEAR(anchors[i]->Owner().LocalPosition().x, cases[i].atPhone.x, 1e-2);
+        EXPECT_NEAR(anchors[i]->Owner().LocalPosition().y, cases[i].atPhone.y, 1e-3);
     }
 }
 
