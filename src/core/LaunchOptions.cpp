@@ -12,7 +12,7 @@ const char* LaunchOptions::Usage() {
     return "usage: princecastle [--headless] [--script FILE] [--trace FILE|-] [--seed N] [--lang TAG]\n"
            "                    [--edition NAME] [--offline] [--size WxH] [--data DIR] [--content DIR]\n"
            "                    [--promo-root URL] [--start SCENE] [--fps N] [--screenshots DIR] [--debug|--no-debug]\n"
-           "                    [--monkey SECONDS] [--version]\n";
+           "                    [--monkey SECONDS [--console-open]] [--version]\n";
 }
 
 LaunchOptions& LaunchOptions::Current() {
@@ -51,6 +51,7 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
         else if (a == "--no-debug") o.debug = false;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
+        else if (a == "--console-open") o.consoleOpen = true;
         else if (a == "--script") {
             if (!(v = value(i, a))) return std::nullopt;
             o.script = *v;
@@ -119,6 +120,14 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
     }
     if (!o.script.empty() && o.monkey > 0) {
         error = "--monkey and --script cannot be used together";
+        return std::nullopt;
+    }
+    if (o.consoleOpen && o.monkey == 0) {
+        error = "--console-open keeps the debug console open during a monkey soak: it needs --monkey";
+        return std::nullopt;
+    }
+    if (o.consoleOpen && o.debug == false) {
+        error = "--console-open needs the debug console, which --no-debug leaves out";
         return std::nullopt;
     }
     if (!o.script.empty() || o.monkey > 0) o.headless = true;

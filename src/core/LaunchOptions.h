@@ -24,6 +24,8 @@ struct LaunchOptions {
     int fps = 60;
     /// --monkey: simulated seconds of monkey play in each scene (0: no monkey).
     int monkey = 0;
+    /// --console-open: the monkey keeps the debug console open while it plays.
+    bool consoleOpen = false;
     std::optional<bool> debug;
     bool help = false;
     bool version = false;

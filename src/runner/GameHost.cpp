@@ -135,6 +135,7 @@ int RunHeadless(const LaunchOptions& o) {
         m.seed = o.seed.value_or(1);
         m.secondsPerScene = o.monkey;
         m.drawEvery = o.fps;
+        m.consoleOpen = o.consoleOpen;
         if (!o.start.empty())
             m.scenes = {SceneManager::Get().IsBuiltIn(o.start) ? o.start : MgrLoading::Lower(o.start)};
         Monkey monkey(hooks, m);

@@ -13,6 +13,8 @@
 #include "core/MgrBundle.h"
 #include "core/MgrLoading.h"
 #include "core/QuitApp.h"
+#include "debug_console/ConsoleLog.h"
+#include "debug_console/DebugConsole.h"
 #include "interaction/ActionButton.h"
 #include "interaction/Prince.h"
 #include "platform/physics/Collider2D.h"
@@ -95,6 +97,8 @@ Monkey::Monkey(RunnerHooks hooks, MonkeyOptions options)
     });
     m_Scene = SceneManager::Get().ActiveSceneName();
     m_Report.rssStartKb = ProcessMemory::StatusKb("VmRSS");
+    m_Report.heapStartKb = ProcessMemory::HeapInUseKb();
+    m_Report.consoleKeptOpen = m_Options.consoleOpen;
 }
 
 Monkey::~Monkey() { Log::RemoveListener(m_LogListener); }
@@ -116,6 +120,7 @@ Vector2 Monkey::RandomPoint() {
 }
 
 MonkeyReport Monkey::Run() {
+    if (m_Options.consoleOpen) KeepConsoleOpen();
     // The opening (splash, logo) plays itself; the monkey plays along until it settles.
     for (double t = 0; t < m_Options.openTimeout; t = m_Report.simulatedSeconds) {
         App* app = App::Current();
@@ -133,6 +138,7 @@ MonkeyReport Monkey::Run() {
     }
     Frame();
     m_Report.rssEndKb = ProcessMemory::StatusKb("VmRSS");
+    m_Report.heapEndKb = ProcessMemory::HeapInUseKb();
     return m_Report;
 }
 
@@ -435,11 +441,36 @@ void Monkey::Frame() {
     m_Report.secondsIn[m_Scene] += m_Step;
     CheckPrince();
     CheckClock();
+    if (m_Options.consoleOpen) KeepConsoleOpen();
     if (m_Report.frames % 600 == 0) {
         m_Report.rssPeakKb = std::max(m_Report.rssPeakKb, ProcessMemory::StatusKb("VmRSS"));
     }
     const auto sampleEvery = static_cast<long long>(MonkeyReport::RssSampleSeconds / m_Step + 0.5);
-    if (m_Report.frames % sampleEvery == 0) m_Report.rssSamplesKb.push_back(ProcessMemory::StatusKb("VmRSS"));
+    if (m_Report.frames % sampleEvery == 0) {
+        m_Report.rssSamplesKb.push_back(ProcessMemory::StatusKb("VmRSS"));
+        m_Report.heapSamplesKb.push_back(ProcessMemory::HeapInUseKb());
+    }
+}
+
+void Monkey::KeepConsoleOpen() {
+    DebugConsole* console = DebugConsole::Current();
+    if (!console) {
+        if (!m_ConsoleMissingReported) {
+            m_ConsoleMissingReported = true;
+            Problem("there is no debug console to keep open (the logger is off)");
+        }
+        return;
+    }
+    if (!console->IsOpen()) {
+        console->SetOpen(true);
+        if (m_Report.frames > 0) ++m_Report.consoleReopened;
+    }
+    const ConsoleLog& log = ConsoleLog::Get();
+    // Clear (a tap on its button) starts the count again; what it had counted stays counted.
+    if (log.Dropped() < m_ConsoleDroppedSeen) m_ConsoleDroppedBefore += m_ConsoleDroppedSeen;
+    m_ConsoleDroppedSeen = log.Dropped();
+    m_Report.consoleDropped = m_ConsoleDroppedBefore + m_ConsoleDroppedSeen;
+    m_Report.consoleLines = log.Lines().size();
 }
 
 void Monkey::CheckPrince() {
@@ -527,6 +558,14 @@ std::string MonkeyReport::Summary() const {
         out << "\n  memory every " << int(RssSampleSeconds / 60) << " simulated minutes (MB):";
         for (long kb : rssSamplesKb) out << " " << (kb + 512) / 1024;
     }
+    out << "\n  heap in use: " << heapStartKb << " kB at start, " << heapEndKb << " kB at the end";
+    if (!heapSamplesKb.empty()) {
+        out << "\n  heap every " << int(RssSampleSeconds / 60) << " simulated minutes (MB):";
+        for (long kb : heapSamplesKb) out << " " << (kb + 512) / 1024;
+    }
+    if (consoleKeptOpen)
+        out << "\n  debug console kept open: closed by play " << consoleReopened << "x (opened again), " << consoleLines
+            << " lines held at the end, " << consoleDropped << " dropped";
     out << "\n  expected errors:";
     if (expectedErrors.empty()) out << " none";
     for (const auto& [text, n] : expectedErrors) out << "\n    " << n << "x " << text;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -30,6 +31,9 @@ struct MonkeyOptions {
     /// Draw one frame in this many, so drawing is soaked too (headless runs otherwise draw only
     /// for screenshots); 0 leaves drawing alone.
     int drawEvery = 0;
+    /// Keeps the debug console open all through the run (opened before the first frame, and again
+    /// after any frame in which play closed it), so its collecting and drawing are soaked too.
+    bool consoleOpen = false;
 };
 
 /// What a soak saw. A problem is anything a child must never meet: an error nobody expects, a
@@ -56,6 +60,18 @@ struct MonkeyReport {
     /// Resident memory (kB) after every RssSampleSeconds of simulated play, to show a trend.
     std::vector<long> rssSamplesKb;
     static constexpr double RssSampleSeconds = 600;
+    /// What the allocator had handed out (kB) when the run began and at its end, and after every
+    /// RssSampleSeconds: unlike the resident set it does not move with pages the allocator keeps.
+    long heapStartKb = 0, heapEndKb = 0;
+    std::vector<long> heapSamplesKb;
+
+    /// With MonkeyOptions::consoleOpen: how often play closed the console (it was opened again at
+    /// once), the lines it held at the end and the lines it dropped to stay within its capacity
+    /// (counted across the times play cleared it).
+    bool consoleKeptOpen = false;
+    int consoleReopened = 0;
+    std::size_t consoleLines = 0;
+    long long consoleDropped = 0;
 
     static constexpr std::size_t MaxProblems = 50;
     bool Ok() const { return problemCount == 0; }
@@ -125,6 +141,8 @@ private:
     void CheckPrince();
     void CheckClock();
     void OnError(const std::string& line);
+    /// Opens the debug console if play closed it, and counts what it dropped.
+    void KeepConsoleOpen();
 
     RunnerHooks m_Hooks;
     MonkeyOptions m_Options;
@@ -142,6 +160,9 @@ private:
     bool m_FrozenReported = false;
     bool m_QuitReported = false;
     std::map<int, Vector2> m_Down;
+    // The console's dropped count as last seen, and what earlier clears took away from it.
+    long long m_ConsoleDroppedSeen = 0, m_ConsoleDroppedBefore = 0;
+    bool m_ConsoleMissingReported = false;
 };
 
 }  // namespace pc

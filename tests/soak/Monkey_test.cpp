@@ -9,6 +9,8 @@
 #include "core/ConfirmView.h"
 #include "core/GameBoot.h"
 #include "core/LaunchOptions.h"
+#include "debug_console/ConsoleLog.h"
+#include "debug_console/DebugConsole.h"
 #include "interaction/Prince.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/EngineModules.h"
@@ -136,6 +138,48 @@ TEST_F(MonkeySoak, TheQuitConfirmationIsAnsweredNo) {
     EXPECT_FALSE(AppFacts::QuitRequested());
 }
 
+// The console open all through a soak, as `--console-open` runs it: play goes on under it, it is
+// open before every frame even when something closed it, and its dropped lines are counted across
+// a clear.
+TEST_F(MonkeySoak, KeepsTheDebugConsoleOpenWhileItPlays) {
+    Boot("stable");
+    DebugConsole::Install();
+    ASSERT_NE(DebugConsole::Current(), nullptr);
+    MonkeyOptions o;
+    o.seed = 3;
+    o.scenes = {"stable"};
+    o.secondsPerScene = 20;
+    o.consoleOpen = true;
+    int frame = 0, closedBeforeAFrame = 0;
+    long long droppedBeforeClear = 0;
+    m_Fault = [&] {
+        DebugConsole* console = DebugConsole::Current();
+        if (!console) return;
+        if (!console->IsOpen()) ++closedBeforeAFrame;
+        ++frame;
+        if (frame == 60) console->SetOpen(false);  // as its Close button does
+        if (frame == 90)
+            for (int i = 0; i < 2500; ++i) Log::Warning("soak line " + std::to_string(i));
+        if (frame == 120) {
+            droppedBeforeClear = ConsoleLog::Get().Dropped();
+            ConsoleLog::Get().Clear();  // as its Clear button does
+        }
+    };
+    Monkey monkey(Hooks(), o);
+    MonkeyReport r = monkey.Run();
+    m_Fault = nullptr;
+    EXPECT_TRUE(r.Ok()) << r.Summary();
+    EXPECT_GE(r.secondsIn["stable"], 19.9) << r.Summary();
+    EXPECT_EQ(closedBeforeAFrame, 0);
+    EXPECT_TRUE(DebugConsole::Current()->IsOpen());
+    EXPECT_GE(r.consoleReopened, 1);
+    EXPECT_GE(droppedBeforeClear, 500);
+    EXPECT_GE(r.consoleDropped, droppedBeforeClear);
+    EXPECT_GT(r.heapStartKb, 0);
+    EXPECT_GT(r.heapEndKb, 0);
+    EXPECT_NE(r.Summary().find("debug console kept open"), std::string::npos) << r.Summary();
+}
+
 // Each fault is switched on once the scene is open; the monkey must name it.
 struct FaultCase {
     const char* name;
@@ -230,7 +274,15 @@ TEST(MonkeyCommand, PlaysAShortSoakAndRepeatsItselfBySeed) {
     EXPECT_NE(a.find("\"ui\""), std::string::npos) << "the monkey's taps reach the game";
     EXPECT_EQ(a, ReadFile(dir / "b.jsonl"));
 
+    std::vector<std::string> open = args("c");
+    open.push_back("--console-open");
+    ASSERT_EQ(RunGame(open, dir / "c.out"), 0) << ReadFile(dir / "c.out");
+    EXPECT_NE(ReadFile(dir / "c.out").find("debug console kept open"), std::string::npos) << ReadFile(dir / "c.out");
+    EXPECT_NE(ReadFile(dir / "c.out").find("heap in use: "), std::string::npos) << ReadFile(dir / "c.out");
+
     EXPECT_EQ(RunGame({"--monkey", "0"}, dir / "bad.out"), 2);
+    EXPECT_EQ(RunGame({"--console-open"}, dir / "bad.out"), 2);
+    EXPECT_EQ(RunGame({"--monkey", "5", "--console-open", "--no-debug"}, dir / "bad.out"), 2);
     EXPECT_EQ(RunGame({"--monkey", "5", "--script", (dir / "x.json").string()}, dir / "bad.out"), 2);
 }
 
