@@ -30,11 +30,14 @@
     X(PrivacyChinese, "privacy_chinese")  \
     X(PrivacyEnglish, "privacy_english")  \
     X(ContactUsCn, "contactus_cn")        \
-    X(ContactUsEn, "contactus_en")
+    X(ContactUsEn, "contactus_en")        \
+    X(AdView, "Ad/AdView")                \
+    X(AdItem, "Ad/AdItem")                \
+    X(AdPoster, "Ad/AdPoster")
 
-// Views the code asks for whose content is not made yet (the parent gate's number lock, the
-// promotion wall): it copes when they are missing (an error in the log, nothing on screen).
-#define PC_PLANNED_VIEW_NAMES(X) X(AdView, "Ad/AdView")
+// Views the code asks for whose content is not made yet: it copes when they are missing (an
+// error in the log, nothing on screen).
+#define PC_PLANNED_VIEW_NAMES(X)
 
 #define PC_TEMPLATE_NAMES(X)        \
     X(DogPee, "dogpee")             \
@@ -185,7 +188,8 @@
     X(Scare, "Scare")             \
     X(Goup, "Goup")               \
     X(Bark, "Bark")               \
-    X(Fly, "Fly")
+    X(Fly, "Fly")                 \
+    X(Rotetion, "Rotetion")
 
 // States and parameters of the play scenes' princes and props, planned until those scenes are made.
 #define PC_PLANNED_ANIM_STATE_NAMES(X)

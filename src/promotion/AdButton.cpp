@@ -16,6 +16,7 @@
 #include "platform/ui/UIEventListener.h"
 #include "platform/ui/UITexture.h"
 #include "platform/ui/UITweener.h"
+#include "promotion/AdView.h"
 #include "promotion/AdWallFeed.h"
 #include "promotion/PromoDownload.h"
 #include "promotion/PromoUrls.h"
@@ -88,8 +89,9 @@ void AdButton::OnClick() {
     app.Audio().PlayOneShot(names::sound::ButtonPress, 1, 1);
     if (AppFacts::InternetReachability() != Reachability::NotReachable) {
         if (auto view = Resources::LoadPrefab(names::view::AdView)) {
-            // The wall finds the button that opened it and restarts its feed when it closes.
-            UiRootLookup::InstantiateView(*view, "AdButton");
+            // The wall restarts this button's feed when it closes.
+            GameObject* wall = UiRootLookup::InstantiateView(*view, "AdButton");
+            if (AdView* v = wall ? wall->GetComponent<AdView>() : nullptr) v->m_AdButton = Ref<AdButton>(this);
         }
         if (UITweener* tween = m_Tween.Get()) tween->PlayReverse();
     }

@@ -192,6 +192,7 @@ void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 class MonkeyFaults : public MonkeySoak, public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(MonkeyFaults, AreReported) {
+    if (!GetParam().problem && Monkey::ExpectedErrors().empty()) GTEST_SKIP() << "no scene or view is planned now";
     Boot("stable");
     MonkeyOptions o;
     o.seed = 11;
@@ -218,22 +219,27 @@ TEST_P(MonkeyFaults, AreReported) {
 
 INSTANTIATE_TEST_SUITE_P(
     Soak, MonkeyFaults,
-    ::testing::Values(
-        FaultCase{"UnexpectedError", [] { Log::Error("the hay bale has no picture"); }, "the hay bale has no picture"},
-        FaultCase{"ExpectedErrorOnly",
-                  [] { Log::Error("Resources: no resource \"Ad/AdView\" (/x/resources/Ad/AdView.json)"); }, nullptr},
-        FaultCase{"PrinceKeptInAction",
-                  [] {
-                      if (auto* p = GameObject::FindObjectOfType<Prince>()) p->m_State = PrinceState::Action;
-                  },
-                  "has been in Action for more than"},
-        FaultCase{"TimeStandingStill", [] { Time::SetTimeScale(0); }, "game time has stood still"},
-        FaultCase{"GameLeaving", [] { AppFacts::RequestQuit(); }, "the game asked to leave"}),
+    ::testing::Values(FaultCase{"UnexpectedError", [] { Log::Error("the hay bale has no picture"); },
+                                "the hay bale has no picture"},
+                      FaultCase{"ExpectedErrorOnly",
+                                [] {
+                                    // The absence of a planned scene's or view's content, as its loader logs it.
+                                    std::vector<Monkey::ExpectedError> planned = Monkey::ExpectedErrors();
+                                    if (!planned.empty()) Log::Error(planned.front().text + " (/x/planned)");
+                                },
+                                nullptr},
+                      FaultCase{"PrinceKeptInAction",
+                                [] {
+                                    if (auto* p = GameObject::FindObjectOfType<Prince>())
+                                        p->m_State = PrinceState::Action;
+                                },
+                                "has been in Action for more than"},
+                      FaultCase{"TimeStandingStill", [] { Time::SetTimeScale(0); }, "game time has stood still"},
+                      FaultCase{"GameLeaving", [] { AppFacts::RequestQuit(); }, "the game asked to leave"}),
     [](const ::testing::TestParamInfo<FaultCase>& row) { return std::string(row.param.name); });
 
 TEST(MonkeyExpectedErrors, NameOnlyMissingContentOfPlannedScenesAndViews) {
     std::vector<Monkey::ExpectedError> list = Monkey::ExpectedErrors();
-    ASSERT_FALSE(list.empty());
     for (const auto& e : list) EXPECT_FALSE(e.reason.empty()) << e.text;
     auto allowed = [&](const std::string& line) {
         for (const auto& e : list)
@@ -245,7 +251,8 @@ TEST(MonkeyExpectedErrors, NameOnlyMissingContentOfPlannedScenesAndViews) {
     EXPECT_FALSE(allowed("cannot open /c/streaming/kitchenexp.unity3d: No such file or directory"));
     EXPECT_FALSE(allowed("cannot open /c/streaming/hunting.unity3d: No such file or directory"));
     EXPECT_FALSE(allowed("file:///c/streaming/hunting.unity3d: bad document at line 1"));
-    EXPECT_TRUE(allowed("Resources: no resource \"Ad/AdView\" (/c/resources/Ad/AdView.json)"));
+    // The promotion wall is made: its missing content is a fault like any other.
+    EXPECT_FALSE(allowed("Resources: no resource \"Ad/AdView\" (/c/resources/Ad/AdView.json)"));
     EXPECT_FALSE(allowed("Resources: no resource \"Lock/NumLockView\" (/c/resources/Lock/NumLockView.json)"));
     EXPECT_FALSE(allowed("MgrPrefab.ShowParentLock: \"Lock/NumLockView\" has no gate component"));
 }
