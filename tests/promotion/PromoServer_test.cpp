@@ -1,23 +1,17 @@
 // The sample feeds and the corpora served by the local promotion server (tools/promo_server), read
 // the way the button and the panel read them.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "PromoServerProcess.h"
 #include "platform/net/Downloader.h"
 #include "platform/net/NetTestKit.h"
 #include "platform/services/Log.h"
@@ -27,14 +21,12 @@
 #include "promotion/PictureRetry.h"
 #include "promotion/PromoDownload.h"
 #include "promotion/PromoUrls.h"
-#include "support/ChildProcess.h"
-
-extern char** environ;
 
 namespace pc {
 namespace {
 
 namespace fs = std::filesystem;
+using test::PromoServerProcess;
 constexpr int kOwn = 12;  // the game's own id in content/resources/App.json
 
 std::string ReadAll(const fs::path& p) {
@@ -43,55 +35,6 @@ std::string ReadAll(const fs::path& p) {
     s << in.rdbuf();
     return s.str();
 }
-
-// The server as a child process; its request log is read back from a file.
-class PromoServerProcess {
-public:
-    explicit PromoServerProcess(std::vector<std::string> args) {
-        m_Log = fs::temp_directory_path() /
-                ("pc-promo-server-" + std::to_string(::getpid()) + "-" + std::to_string(s_Count++) + ".log");
-        std::vector<std::string> argv{std::string(PC_BINARY_DIR) + "/tools/promo_server/princecastle-promo-server"};
-        argv.insert(argv.end(), args.begin(), args.end());
-        std::vector<char*> raw;
-        for (auto& a : argv) raw.push_back(a.data());
-        raw.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, m_Log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        if (posix_spawn(&m_Pid, raw[0], &actions, nullptr, raw.data(), environ) != 0) m_Pid = 0;
-        posix_spawn_file_actions_destroy(&actions);
-        const std::regex ready(R"(listening on (http://127\.0\.0\.1:[0-9]+/))");
-        for (int i = 0; m_Pid && i < 1000 && m_Root.empty(); ++i) {
-            std::smatch m;
-            std::string text = ReadAll(m_Log);
-            if (std::regex_search(text, m, ready)) m_Root = m[1];
-            else std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-    ~PromoServerProcess() {
-        if (m_Pid) {
-            ::kill(m_Pid, SIGTERM);
-            ::waitpid(m_Pid, nullptr, 0);
-        }
-        std::error_code ec;
-        fs::remove(m_Log, ec);
-    }
-    const std::string& Root() const { return m_Root; }
-    /// Requests the server logged with this status line, e.g. "500 /ad2/Texture/x.png".
-    int Count(const std::string& line) const {
-        std::istringstream in(ReadAll(m_Log));
-        int n = 0;
-        for (std::string l; std::getline(in, l);) n += l == line;
-        return n;
-    }
-
-private:
-    static inline int s_Count = 0;
-    pid_t m_Pid = 0;
-    fs::path m_Log;
-    std::string m_Root;
-};
 
 class PromoServerTest : public ::testing::Test {
 protected:
@@ -216,69 +159,6 @@ TEST_F(PromoServerTest, CorpusFilesServedAsFeedsAndPicturesAreRefused) {
         }
     }
     EXPECT_GT(pictures, 0);
-}
-
-}  // namespace
-}  // namespace pc
-
-namespace pc {
-namespace {
-
-// The title screen's promotion button in the game itself, against the local server.
-class PromoTitleGameTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_Dir = fs::path(PC_BINARY_DIR) / "test-promo-game" /
-                ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(m_Dir);
-        fs::create_directories(m_Dir);
-    }
-    int Run(const nlohmann::json& script, std::vector<std::string> extra) {
-        std::ofstream(m_Dir / "script.json") << script.dump();
-        std::vector<std::string> args{"--headless",
-                                      "--script",
-                                      (m_Dir / "script.json").string(),
-                                      "--content",
-                                      std::string(PC_CONTENT_DIR),
-                                      "--data",
-                                      (m_Dir / "data").string(),
-                                      "--start",
-                                      "title",
-                                      "--seed",
-                                      "4"};
-        args.insert(args.end(), extra.begin(), extra.end());
-        return test::ChildProcess::Run(test::ChildProcess::GameExecutable(), args, m_Dir / "out.txt");
-    }
-    std::string Output() const { return ReadAll(m_Dir / "out.txt"); }
-    fs::path m_Dir;
-};
-
-TEST_F(PromoTitleGameTest, TheButtonShowsThePromotedAppsPicture) {
-    PromoServerProcess server({"--root", std::string(PC_SOURCE_DIR) + "/content/promo", "--wall", "wall_fixed.json"});
-    ASSERT_FALSE(server.Root().empty());
-    const nlohmann::json script = nlohmann::json::parse(R"([
-      {"until": {"scene": "title"}, "timeout": 10},
-      {"until": {"log": "show"}, "timeout": 20},
-      {"expect": {"field": {"object": "@AdButton", "component": "AdButton", "name": "m_ChosenApp"}, "equals": 26}},
-      {"expect": {"field": {"object": "@AdButton._Button", "component": "UITexture", "name": "width"}, "equals": 120}}
-    ])");
-    EXPECT_EQ(Run(script, {"--promo-root", server.Root()}), 0) << Output();
-    // The feed once, then the fixed mode's app's button picture once.
-    EXPECT_EQ(server.Count("200 /ad2/AdConfig.json"), 1);
-    EXPECT_EQ(server.Count("200 /ad2/Texture/button_26_en.png"), 1);
-}
-
-TEST_F(PromoTitleGameTest, OfflineThereIsNoButtonAndNoRequest) {
-    PromoServerProcess server({"--root", std::string(PC_SOURCE_DIR) + "/content/promo"});
-    ASSERT_FALSE(server.Root().empty());
-    const nlohmann::json script = nlohmann::json::parse(R"([
-      {"until": {"scene": "title"}, "timeout": 10},
-      {"wait": 2},
-      {"expect": {"not": {"exists": "@AdButton"}}},
-      {"expect": {"not": {"exists": "@ConfirmView"}}}
-    ])");
-    EXPECT_EQ(Run(script, {"--offline", "--promo-root", server.Root()}), 0) << Output();
-    EXPECT_EQ(server.Count("200 /ad2/AdConfig.json"), 0);
 }
 
 }  // namespace
