@@ -25,13 +25,14 @@ namespace fs = std::filesystem;
 
 const char* kUsage =
     "usage: princecastle-promo-server [--root DIR] [--port N] [--wall FILE] [--top FILE]\n"
-    "                                 [--slow MS] [--fail TEXT] [--truncate TEXT]\n"
+    "                                 [--slow MS] [--slow-only TEXT] [--fail TEXT] [--truncate TEXT]\n"
     "  --root DIR      folder served (default content/promo)\n"
     "  --port N        port on 127.0.0.1; 0 picks a free one (default 0)\n"
     "  --wall FILE     served as ad2/AdConfig.json (a file under DIR/feeds or a path)\n"
     "  --top FILE      served as adtop/AdTopConfig.json\n"
     "  --slow MS       every answer waits MS milliseconds first\n"
-    "  --fail TEXT     paths containing TEXT answer 500 (repeatable)\n"
+    "  --slow-only TEXT  only paths containing TEXT wait (repeatable)\n"
+    "  --fail TEXT     paths containing TEXT answer 500 at once (repeatable)\n"
     "  --truncate TEXT paths containing TEXT promise the whole file and send half (repeatable)\n";
 
 struct Settings {
@@ -40,6 +41,7 @@ struct Settings {
     std::string wall;
     std::string top;
     int slowMs = 0;
+    std::vector<std::string> slowOnly;
     std::vector<std::string> fail;
     std::vector<std::string> truncate;
 };
@@ -108,6 +110,7 @@ int main(int argc, char** argv) {
         else if (a == "--wall") s.wall = value();
         else if (a == "--top") s.top = value();
         else if (a == "--slow") s.slowMs = std::atoi(value().c_str());
+        else if (a == "--slow-only") s.slowOnly.push_back(value());
         else if (a == "--fail") s.fail.push_back(value());
         else if (a == "--truncate") s.truncate.push_back(value());
         else if (a == "--help" || a == "-h") {
@@ -132,7 +135,9 @@ int main(int argc, char** argv) {
     server.set_keep_alive_max_count(1);
     std::mutex logMutex;
     server.Get(".*", [&](const httplib::Request& req, httplib::Response& res) {
-        if (s.slowMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(s.slowMs));
+        // A failing path answers at once, so one run can show pictures on their way and failed ones.
+        if (s.slowMs > 0 && (s.slowOnly.empty() || Contains(s.slowOnly, req.path)) && !Contains(s.fail, req.path))
+            std::this_thread::sleep_for(std::chrono::milliseconds(s.slowMs));
         auto feed = feeds.find(req.path);
         fs::path file = feed != feeds.end() ? feed->second : Resolve(s.root, req.path);
         std::string body;
