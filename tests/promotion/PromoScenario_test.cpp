@@ -80,6 +80,12 @@ const std::vector<PromoScenario>& Scenarios() {
           {0, kPoster22, -570, -145},
           {0, kPoster28, 570, -145},
           {0, "@AdPoster[m_AppID=29]", -1140, -145}}},
+        // Chinese captions and the Chinese button picture.
+        {"promo_wall_chinese",
+         {"--wall", "wall_fixed.json"},
+         {"--lang", "zh-Hans"},
+         {{"200 /ad2/Texture/button_26_cn.png", 1}, {"200 /ad2/Texture/button_26_en.png", 0}},
+         {}},
         // Three posters at 0, -570 and +570: the automatic slide takes them 532 to the right and
         // the rightmost comes round to the left end; drags slide right and left.
         {"promo_carousel_three",
