@@ -73,13 +73,21 @@ const std::vector<PromoScenario>& Scenarios() {
          {"--wall", "wall_fixed.json"},
          {},
          {{"200 /ad2/AdConfig.json", 4}, {"200 /ad2/Texture/button_26_en.png", 4}, {"200 /ad2/Texture/icon_27.png", 2}},
-         {{0, "@AdItem[m_AppID=21]", -310, -345},
+         {{0, "@AdView._Down", 0, -707},  // below the view's 708: the grid of two rows fits in it
+          {0, "@AdItem[m_AppID=21]", -310, -345},
           {0, "@AdItem[m_AppID=26]", 300, -345},
           {0, "@AdItem[m_AppID=27]", -310, -473},
           {0, kPoster26, 0, -145},
           {0, kPoster22, -570, -145},
           {0, kPoster28, 570, -145},
           {0, "@AdPoster[m_AppID=29]", -1140, -145}}},
+        // On a wide screen the wall is 1024 wide and the view only 412 high, so the bottom marker
+        // goes under the second row (-345 - 2 x 128 - 10, plus 1).
+        {"promo_wall_taps",
+         {"--wall", "wall_fixed.json"},
+         {"--size", "2340x1080"},
+         {{"200 /ad2/AdConfig.json", 4}},
+         {{0, "@AdView._Down", 0, -610}, {0, "@AdItem[m_AppID=27]", -310, -473}}},
         // Chinese captions and the Chinese button picture.
         {"promo_wall_chinese",
          {"--wall", "wall_fixed.json"},
@@ -198,6 +206,8 @@ std::string CaseName(const ::testing::TestParamInfo<PromoScenario>& info) {
         std::string file = info.param.server[i];
         if (info.param.server[i - 1] == "--top") name += "_" + file.substr(0, file.find('.'));
     }
+    for (const std::string& option : info.param.game)
+        if (option == "--size") name += "_wide";
     return name;
 }
 
