@@ -88,6 +88,8 @@ const std::vector<PromoScenario>& Scenarios() {
          {"--size", "2340x1080"},
          {{"200 /ad2/AdConfig.json", 4}},
          {{0, "@AdView._Down", 0, -610}, {0, "@AdItem[m_AppID=27]", -310, -473}}},
+        // Fixed mode, PosterNum 3 and six posters, the own app first: one surplus poster goes.
+        {"promo_wall_surplus", {"--wall", "wall_long_posters.json"}, {}, {}, {}},
         // Chinese captions and the Chinese button picture.
         {"promo_wall_chinese",
          {"--wall", "wall_fixed.json"},
