@@ -123,6 +123,70 @@ TEST_F(HuntArrowTest, LighterArrowFliesFurtherAndTheArrowIsReused) {
     EXPECT_GT(landed[0], landed[1]);
 }
 
+// Before his first shot the arrow rides on the bow, aimed as a shot would leave, wherever he
+// rides; it neither falls nor drifts there.
+TEST_F(HuntArrowTest, RidesOnTheBowUntilTheFirstShot) {
+    Spawn(json::parse(R"([{"name": "Ground", "position": [0, -3.1], "components": [
+        {"type": "BoxCollider2D", "size": [200, 1]}]}])"));
+    GameObject* bow = GameObject::Find("Hunter/Bow");
+    EXPECT_TRUE(m_Hunter->IsArrowNocked());
+    for (const Vector3 facing : {Vector3::Right(), Vector3::Left()}) {
+        m_Hunter->SetDirection(facing);
+        for (int i = 0; i < 120; ++i) {
+            m_Hunter->Owner().Translate({facing.x * 0.05f, 0, 0});
+            Frames(1);
+            ASSERT_NEAR(m_Arrow->Position().x, bow->Position().x, 1e-4f) << "frame " << i;
+            ASSERT_NEAR(m_Arrow->Position().y, bow->Position().y, 1e-4f) << "frame " << i;
+        }
+        EXPECT_NEAR(m_Arrow->Rotation(), facing == Vector3::Right() ? 12.0f : 160.2f, 1e-3f);
+    }
+}
+
+// Wherever it comes down, the arrow lies flat on the grass: its middle half its thickness above
+// the ground's top, pointing right, and stays so. (Read back as it came to rest, a body on the
+// ground moves down by one step of gravity, which used to stand the arrow on its point well above
+// the grass.)
+TEST_F(HuntArrowTest, LiesFlatOnTheGroundAfterAShot) {
+    Spawn(json::parse(R"([{"name": "Ground", "position": [0, -3.1], "components": [
+        {"type": "BoxCollider2D", "size": [200, 1]}]}])"));
+    const float groundTop = -2.6f;
+    for (const Vector3 facing : {Vector3::Left(), Vector3::Right()}) {
+        SCOPED_TRACE(facing.x);
+        m_Hunter->SetDirection(facing);
+        m_Hunter->Shoot();
+        EXPECT_FALSE(m_Hunter->IsArrowNocked());
+        Frames(60 * 4);
+        EXPECT_TRUE(m_Hunter->IsArrowLanded());
+        // Shrunk to 0.6, the arrow's box is 0.18 thick.
+        const float lying = groundTop + 0.6f * 0.3f / 2;
+        for (int i = 0; i < 60 * 2; ++i) {
+            Frames(1);
+            ASSERT_NEAR(m_Arrow->Position().y, lying, 0.02f) << "frame " << i;
+            ASSERT_NEAR(m_Arrow->Rotation(), 0.0f, 1e-3f) << "frame " << i;
+        }
+        EXPECT_FALSE(m_Hunter->IsArrowNocked());
+    }
+}
+
+// With no ground under it (the forest tile it lay on has moved on) the arrow does not fall for
+// ever: once 12 units below the bow it is back on the bow, at full size.
+TEST_F(HuntArrowTest, AnArrowWithNothingUnderItComesBackToTheBow) {
+    m_Hunter->SetDirection(Vector3::Right());
+    m_Hunter->Shoot();
+    GameObject* bow = GameObject::Find("Hunter/Bow");
+    bool below = false;
+    for (int i = 0; i < 60 * 5 && !m_Hunter->IsArrowNocked(); ++i) {
+        Frames(1);
+        below = below || m_Arrow->Position().y < bow->Position().y - 11;
+    }
+    EXPECT_TRUE(below);
+    ASSERT_TRUE(m_Hunter->IsArrowNocked());
+    EXPECT_NEAR(m_Arrow->Position().y, bow->Position().y, 1e-4f);
+    EXPECT_NEAR(m_Arrow->LocalScale().x, 1.0f, 1e-4f);
+    Frames(30);
+    EXPECT_NEAR(m_Arrow->Position().y, bow->Position().y, 1e-4f);
+}
+
 // A hunter whose animations lack "Shoot" would wait for its end for ever: he is given back.
 TEST_F(HuntArrowTest, WithoutTheShootClipHeGetsControlBack) {
     m_Hunter->ActionBegin(ActionType::Shoot, m_Arrow);

@@ -7,6 +7,7 @@
 #include "core/App.h"
 #include "core/ContentNames.h"
 #include "core/MgrAudio.h"
+#include "interaction/Collider2DEvent.h"
 #include "outdoor/hunting/MS_HUN.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/Gestures.h"
@@ -45,7 +46,16 @@ float HUN_Prince::FlightAngle(Vector2 v) {
 
 void HUN_Prince::Start() {
     Prince::Start();
-    if (GameObject* arrow = m_Arrow.Get()) m_ArrowBody = arrow->GetComponent<Rigidbody2D>();
+    GameObject* arrow = m_Arrow.Get();
+    if (arrow) m_ArrowBody = arrow->GetComponent<Rigidbody2D>();
+    Ref<HUN_Prince> self(this);
+    if (Collider2DEvent* relay = m_ArrowBody.Get() ? Collider2DEvent::GetOrAdd(arrow) : nullptr)
+        relay->ColliderEnter2DEvent.Add(
+            [self](GameObject*, const Collision2D&) {
+                if (HUN_Prince* p = self.Get()) p->LandArrow();
+            },
+            this);
+    NockArrow();
 }
 
 void HUN_Prince::OnEnable() {
@@ -61,13 +71,57 @@ void HUN_Prince::OnDisable() {
 
 void HUN_Prince::Update() {
     Prince::Update();
+    UpdateArrow();
+    UpdateHoofLoop();
+}
+
+// After the animations, so the arrow sits on the bow where it is drawn this frame.
+void HUN_Prince::LateUpdate() {
+    if (m_Nocked) PlaceArrowAtBow();
+}
+
+void HUN_Prince::UpdateArrow() {
     Rigidbody2D* body = m_ArrowBody.Get();
     GameObject* arrow = m_Arrow.Get();
-    if (body && arrow) {
-        m_ArrowAngle = FlightAngle(body->Velocity());
-        arrow->SetRotation(m_ArrowAngle);
+    GameObject* bow = m_ArrowTra.Get();
+    if (!body || !arrow || m_Nocked) return;
+    if (bow && arrow->Position().y < bow->Position().y - LostDepth) {
+        NockArrow();
+        return;
     }
-    UpdateHoofLoop();
+    m_ArrowAngle = m_Landed ? 0 : FlightAngle(body->Velocity());
+    arrow->SetRotation(m_ArrowAngle);
+}
+
+void HUN_Prince::LandArrow() {
+    Rigidbody2D* body = m_ArrowBody.Get();
+    if (m_Nocked || m_Landed || !body) return;
+    m_Landed = true;
+    body->SetVelocity({});
+    body->SetAngularVelocity(0);
+    body->SetFreezeRotation(true);
+}
+
+void HUN_Prince::NockArrow() {
+    Rigidbody2D* body = m_ArrowBody.Get();
+    if (!body || !m_Arrow.Get() || !m_ArrowTra.Get()) return;
+    m_Nocked = true;
+    m_Landed = false;
+    body->SetBodyType(RigidbodyType2D::Kinematic);
+    body->SetVelocity({});
+    body->SetAngularVelocity(0);
+    m_Arrow->SetLocalScale(Vector3::One());
+    PlaceArrowAtBow();
+}
+
+void HUN_Prince::PlaceArrowAtBow() {
+    GameObject* arrow = m_Arrow.Get();
+    GameObject* bow = m_ArrowTra.Get();
+    if (!arrow || !bow) return;
+    arrow->SetPosition(bow->Position());
+    if (GetDirection() == Vector3::Right()) arrow->SetLocalRotation(bow->LocalRotation());
+    else arrow->SetRotation(LeftAimDegrees);
+    m_ArrowAngle = arrow->Rotation();
 }
 
 void HUN_Prince::UpdateHoofLoop() {
@@ -102,13 +156,15 @@ void HUN_Prince::Shoot() {
     GameObject* bow = m_ArrowTra.Get();
     Rigidbody2D* body = m_ArrowBody.Get();
     if (!arrow || !bow || !body) return;
-    arrow->SetPosition(bow->Position());
+    m_Nocked = false;
+    m_Landed = false;
+    body->SetBodyType(RigidbodyType2D::Dynamic);
+    body->SetFreezeRotation(false);
+    PlaceArrowAtBow();
     arrow->SetLocalScale(Vector3::One());
     body->SetVelocity({});
     body->SetAngularVelocity(0);
     body->SetMass(Random::Range(ArrowMassMin, ArrowMassMax));
-    if (GetDirection() == Vector3::Right()) arrow->SetLocalRotation(bow->LocalRotation());
-    else arrow->SetRotation(LeftAimDegrees);
     // The impulse goes along the arrow as aimed, so the bow's tilt (or the left-facing turn)
     // sends it up as well as forward.
     const float aim = arrow->Rotation() * (3.14159265358979f / 180.0f);
