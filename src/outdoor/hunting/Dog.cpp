@@ -34,6 +34,12 @@ void Dog::Update() {
     if (m_State != Walk) return;
     if (d > m_Range.y) SetDirection(Vector3::Right());
     else if (d < m_Range.x) SetDirection(Vector3::Left());
+    else {
+        // Within reach of the prince it stands: a walk that went on here would carry the dog
+        // past him to the far edge and back, never by his side, until the next pick.
+        SetState(Stop);
+        return;
+    }
     Step(WalkSpeed, Time::DeltaTime());
 }
 

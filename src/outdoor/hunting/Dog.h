@@ -4,7 +4,8 @@
 namespace pc {
 
 /// The hunting dog: keeps within a few units of the prince (the distance redrawn at every pick)
-/// and barks at the darting squirrel, then rests a moment.
+/// and barks at the darting squirrel, then rests a moment. It walks only to catch up: once the
+/// prince is within its range again, or when a pick chooses a walk while he is, it stands.
 class Dog : public WanderingAnimal {
     PC_COMPONENT(Dog, WanderingAnimal)
 public:
