@@ -7,6 +7,9 @@ namespace pc {
 
 PC_REGISTER(UIAnchor) { r.Field("side", &UIAnchor::m_Side).Field("offset", &UIAnchor::m_Offset); }
 
+void UIAnchor::OnEnable() { Apply(); }
+
+// Fields set after the component was added (and enabled) take effect here at the latest.
 void UIAnchor::Start() { Apply(); }
 
 void UIAnchor::LateUpdate() {

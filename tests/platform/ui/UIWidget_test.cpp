@@ -276,5 +276,18 @@ TEST_F(UIWidgetTest, AnchorsFollowTheScreenWhenItChangesShape) {
     }
 }
 
+// A corner button that arrives with its scene (built inactive, then shown) is in its corner
+// before the first frame draws it, not at the middle of the screen for a frame.
+TEST_F(UIWidgetTest, AnAnchorPlacesItsObjectWhenItIsShown) {
+    GameObject* corner = MakeUI("Corner", {0, 0, 0});
+    corner->SetActive(false);
+    auto* anchor = corner->AddComponent<UIAnchor>();
+    anchor->m_Side = AnchorSide::TopLeft;
+    anchor->m_Offset = {75, 75};
+    corner->SetActive(true);
+    EXPECT_NEAR(corner->LocalPosition().x, -512 + 75, 1e-3);
+    EXPECT_NEAR(corner->LocalPosition().y, 384 - 75, 1e-3);
+}
+
 }  // namespace
 }  // namespace pc::test
