@@ -7,6 +7,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Guard.h"
+#include "platform/scene/HookLabel.h"
 
 namespace pc {
 namespace {
@@ -166,7 +167,7 @@ void PhysicsNotices::DeliverSide(int side, const ColliderPair& pair, Hook hook, 
         if (!c || c->IsBeingRemoved()) continue;
         GameObject* go = c->GetGameObject();
         if (!go || !go->ActiveInHierarchy() || go->IsDestroying()) continue;
-        const std::string where = c->ClassName() + "." + hookName + " on \"" + go->Name() + "\"";
+        const HookLabel where(*c, hookName);
         if (trigger) {
             Guarded(where, [&] {
                 switch (hook) {

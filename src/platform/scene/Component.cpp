@@ -3,6 +3,7 @@
 #include "platform/scene/ClassBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Guard.h"
+#include "platform/scene/HookLabel.h"
 #include "platform/time/Routines.h"
 
 namespace pc {
@@ -34,22 +35,22 @@ void Component::SetEnabled(bool enabled) {
     if (enabled) {
         if (!m_Awoken) {
             m_Awoken = true;
-            Guarded(ClassName() + ".Awake on \"" + Name() + "\"", [this] { Awake(); });
+            Guarded(HookLabel(*this, "Awake"), [this] { Awake(); });
         }
         if (!m_EnableCalled && m_Enabled) {
             m_EnableCalled = true;
-            Guarded(ClassName() + ".OnEnable on \"" + Name() + "\"", [this] { OnEnable(); });
+            Guarded(HookLabel(*this, "OnEnable"), [this] { OnEnable(); });
         }
     } else if (m_EnableCalled) {
         m_EnableCalled = false;
-        Guarded(ClassName() + ".OnDisable on \"" + Name() + "\"", [this] { OnDisable(); });
+        Guarded(HookLabel(*this, "OnDisable"), [this] { OnDisable(); });
     }
 }
 
 bool Component::Invoke(const std::string& method, const MessageArg& arg) {
     const MethodInfo* m = Class().FindMethod(method);
     if (!m) return false;
-    Guarded(ClassName() + "." + method + " on \"" + Name() + "\"", [&] { m->call(*this, arg); });
+    Guarded(HookLabel(*this, m->name.c_str()), [&] { m->call(*this, arg); });
     return true;
 }
 

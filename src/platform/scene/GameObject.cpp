@@ -6,6 +6,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/scene/ClassRegistry.h"
 #include "platform/scene/Guard.h"
+#include "platform/scene/HookLabel.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
@@ -21,10 +22,6 @@ Vector3 Rotate(Vector3 v, float degrees) {
 }
 
 float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
-
-std::string HookName(const Component& c, const char* hook) {
-    return c.ClassName() + "." + hook + " on \"" + c.Name() + "\"";
-}
 
 template <class Fn>
 void ForEachComponentId(const std::vector<std::unique_ptr<Component>>& list, Fn fn) {
@@ -207,10 +204,10 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     if (!ActiveInHierarchy()) return;
     ObjectId id = raw->Id();
     raw->m_Awoken = true;
-    Guarded(HookName(*raw, "Awake"), [raw] { raw->Awake(); });
+    Guarded(HookLabel(*raw, "Awake"), [raw] { raw->Awake(); });
     if (Object::Find(id) && raw->m_Enabled && !raw->m_EnableCalled && ActiveInHierarchy()) {
         raw->m_EnableCalled = true;
-        Guarded(HookName(*raw, "OnEnable"), [raw] { raw->OnEnable(); });
+        Guarded(HookLabel(*raw, "OnEnable"), [raw] { raw->OnEnable(); });
     }
 }
 
@@ -247,11 +244,11 @@ void GameObject::HierarchyActivated() {
         if (!c || c->m_GameObject != this || !Object::Find(self) || !ActiveInHierarchy()) return;
         if (!c->m_Awoken) {
             c->m_Awoken = true;
-            Guarded(HookName(*c, "Awake"), [c] { c->Awake(); });
+            Guarded(HookLabel(*c, "Awake"), [c] { c->Awake(); });
         }
         if (Object::Find(id) && c->m_Enabled && !c->m_EnableCalled && ActiveInHierarchy()) {
             c->m_EnableCalled = true;
-            Guarded(HookName(*c, "OnEnable"), [c] { c->OnEnable(); });
+            Guarded(HookLabel(*c, "OnEnable"), [c] { c->OnEnable(); });
         }
     });
     if (!Object::Find(self)) return;
@@ -268,7 +265,7 @@ void GameObject::HierarchyDeactivated() {
         c->StopAllRoutines();
         if (c->m_EnableCalled) {
             c->m_EnableCalled = false;
-            Guarded(HookName(*c, "OnDisable"), [c] { c->OnDisable(); });
+            Guarded(HookLabel(*c, "OnDisable"), [c] { c->OnDisable(); });
         }
     });
     ForEachChildId(m_Children, [&](ObjectId id) {
@@ -286,7 +283,7 @@ bool GameObject::SendMessage(const std::string& method, const MessageArg& arg) {
         const MethodInfo* m = c->Class().FindMethod(method);
         if (!m) return;
         found = true;
-        Guarded(c->ClassName() + "." + method + " on \"" + m_Name + "\"", [&] { m->call(*c, arg); });
+        Guarded(HookLabel(*c, m->name.c_str()), [&] { m->call(*c, arg); });
     });
     return found;
 }
@@ -313,11 +310,11 @@ void GameObject::EndOfLife(Component* c) {
     c->StopAllRoutines();
     if (c->m_EnableCalled) {
         c->m_EnableCalled = false;
-        Guarded(HookName(*c, "OnDisable"), [c] { c->OnDisable(); });
+        Guarded(HookLabel(*c, "OnDisable"), [c] { c->OnDisable(); });
     }
     if (Object::Find(id) && c->m_Awoken) {
         c->m_Awoken = false;
-        Guarded(HookName(*c, "OnDestroy"), [c] { c->OnDestroy(); });
+        Guarded(HookLabel(*c, "OnDestroy"), [c] { c->OnDestroy(); });
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Guard.h"
+#include "platform/scene/HookLabel.h"
 #include "platform/time/Time.h"
 
 namespace pc {
@@ -64,24 +65,20 @@ void World::RunStarts() {
         auto* c = static_cast<Component*>(Object::Find(m_Components[i]));
         if (!c || c->m_Started || !c->IsActiveAndEnabled()) continue;
         c->m_Started = true;
-        Guarded(c->ClassName() + ".Start on \"" + c->Name() + "\"", [c] { c->Start(); });
+        Guarded(HookLabel(*c, "Start"), [c] { c->Start(); });
     }
 }
 
 void World::RunUpdate() {
-    ForEachActiveComponent(
-        [](Component& c) { Guarded(c.ClassName() + ".Update on \"" + c.Name() + "\"", [&c] { c.Update(); }); });
+    ForEachActiveComponent([](Component& c) { Guarded(HookLabel(c, "Update"), [&c] { c.Update(); }); });
 }
 
 void World::RunFixedUpdate() {
-    ForEachActiveComponent([](Component& c) {
-        Guarded(c.ClassName() + ".FixedUpdate on \"" + c.Name() + "\"", [&c] { c.FixedUpdate(); });
-    });
+    ForEachActiveComponent([](Component& c) { Guarded(HookLabel(c, "FixedUpdate"), [&c] { c.FixedUpdate(); }); });
 }
 
 void World::RunLateUpdate() {
-    ForEachActiveComponent(
-        [](Component& c) { Guarded(c.ClassName() + ".LateUpdate on \"" + c.Name() + "\"", [&c] { c.LateUpdate(); }); });
+    ForEachActiveComponent([](Component& c) { Guarded(HookLabel(c, "LateUpdate"), [&c] { c.LateUpdate(); }); });
 }
 
 void World::QueueDestroy(ObjectId id, double dueGameTime) { m_Destroys.push_back({id, dueGameTime}); }
