@@ -117,8 +117,11 @@ Vector3 ClassBuilder<T>::ArgAsVector(const MessageArg& a) {
 }
 
 template <class T>
-const ClassInfo& DefineClass(const char* name, const ClassInfo& base, void (*describe)(ClassBuilder<T>&)) {
+const ClassInfo& DefineClass(const char* name, const ClassInfo& base, void (*describe)(ClassBuilder<T>&),
+                             FrameHooks hooks) {
     ClassInfo& info = ClassRegistry::Get().Add(name, &base);
+    info.m_Type = &typeid(T);
+    info.m_Hooks = hooks;
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
         info.m_Factory = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     ClassBuilder<T> builder(info);
@@ -139,12 +142,14 @@ private:
 
 /// In the class's .cpp, inside its namespace, followed by the body of the description function:
 ///   PC_REGISTER(STA_Dog) { r.Field("m_Speed", &STA_Dog::m_Speed).Method("ActionBegin", &STA_Dog::ActionBegin); }
-#define PC_REGISTER(Cls)                                                                 \
-    static void PcDescribe_##Cls(::pc::ClassBuilder<Cls>& r);                            \
-    const ::pc::ClassInfo& Cls::StaticClass() {                                          \
-        static const ::pc::ClassInfo& info =                                             \
-            ::pc::DefineClass<Cls>(#Cls, Cls::Super::StaticClass(), &PcDescribe_##Cls);  \
-        return info;                                                                     \
-    }                                                                                    \
-    [[maybe_unused]] static const bool pc_registered_##Cls = (Cls::StaticClass(), true); \
+/// StaticClass, a member, names the hooks (private overrides too) to note which ones the class has.
+#define PC_REGISTER(Cls)                                                                                 \
+    static void PcDescribe_##Cls(::pc::ClassBuilder<Cls>& r);                                            \
+    const ::pc::ClassInfo& Cls::StaticClass() {                                                          \
+        static const ::pc::ClassInfo& info = ::pc::DefineClass<Cls>(                                     \
+            #Cls, Cls::Super::StaticClass(), &PcDescribe_##Cls,                                          \
+            ::pc::FrameHooks::Declared(&Cls::Start, &Cls::Update, &Cls::FixedUpdate, &Cls::LateUpdate)); \
+        return info;                                                                                     \
+    }                                                                                                    \
+    [[maybe_unused]] static const bool pc_registered_##Cls = (Cls::StaticClass(), true);                 \
     static void PcDescribe_##Cls([[maybe_unused]] ::pc::ClassBuilder<Cls>& r)

@@ -2,10 +2,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/scene/FrameHooks.h"
 #include "platform/scene/MessageArg.h"
 #include "platform/scene/ReadContext.h"
 
@@ -45,11 +47,18 @@ public:
     /// Every field of this class and its bases, bases first.
     std::vector<const FieldInfo*> AllFields() const;
     const std::vector<FieldInfo>& OwnFields() const { return m_Fields; }
+    /// The frame hooks a component of this dynamic type overrides. A class that did not register
+    /// itself (a subclass without PC_COMPONENT shows its base's ClassInfo) gets every hook.
+    FrameHooks HooksFor(const std::type_info& dynamicType) const {
+        return m_Type && *m_Type == dynamicType ? m_Hooks : FrameHooks{};
+    }
 
     // Filled by ClassBuilder.
     std::function<std::unique_ptr<Component>()> m_Factory;
     std::vector<FieldInfo> m_Fields;
     std::vector<MethodInfo> m_Methods;
+    const std::type_info* m_Type = nullptr;  ///< the class that registered this info
+    FrameHooks m_Hooks;
 
 private:
     std::string m_Name;

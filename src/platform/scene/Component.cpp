@@ -9,7 +9,12 @@
 namespace pc {
 
 const ClassInfo& Component::StaticClass() {
-    static const ClassInfo& info = ClassRegistry::Get().Add("Component", nullptr);
+    static const ClassInfo& info = []() -> const ClassInfo& {
+        ClassInfo& own = ClassRegistry::Get().Add("Component", nullptr);
+        own.m_Type = &typeid(Component);
+        own.m_Hooks = FrameHooks{0};  // its hooks do nothing
+        return own;
+    }();
     return info;
 }
 

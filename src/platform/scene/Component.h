@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/FrameHooks.h"
 #include "platform/scene/MessageArg.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Ref.h"
@@ -76,6 +77,7 @@ private:
     bool m_Started = false;
     bool m_EnableCalled = false;
     bool m_Removed = false;
+    FrameHooks m_Hooks;  ///< which frame hooks the world calls (set when it registers)
 };
 
 }  // namespace pc

@@ -1,6 +1,7 @@
 #include "platform/scene/World.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -34,51 +35,69 @@ void World::ForEachRoot(const std::function<void(GameObject&)>& fn) {
     }
 }
 
-void World::RegisterComponent(Component* c) { m_Components.push_back(c->Id()); }
-
-void World::Purge() {
-    if (m_Tombstones * 4 < m_Components.size() + 16) return;
-    m_Components.erase(std::remove_if(m_Components.begin(), m_Components.end(),
-                                      [](ObjectId id) { return Object::Find(id) == nullptr; }),
-                       m_Components.end());
-    m_Tombstones = 0;
+void World::RegisterComponent(Component* c) {
+    c->m_Hooks = c->Class().HooksFor(typeid(*c));
+    const ObjectId id = c->Id();
+    m_Components.ids.push_back(id);
+    m_Unstarted.push_back(id);
+    if (c->m_Hooks.Has(FrameHooks::Update)) m_Updates.ids.push_back(id);
+    if (c->m_Hooks.Has(FrameHooks::FixedUpdate)) m_FixedUpdates.ids.push_back(id);
+    if (c->m_Hooks.Has(FrameHooks::LateUpdate)) m_LateUpdates.ids.push_back(id);
 }
 
-void World::ForEachActiveComponent(const std::function<void(Component&)>& fn) {
+void World::IdList::Purge() {
+    if (tombstones * 4 < ids.size() + 16) return;
+    std::erase_if(ids, [](ObjectId id) { return Object::Find(id) == nullptr; });
+    tombstones = 0;
+}
+
+template <class Fn>
+void World::ForEachStarted(IdList& list, Fn&& fn) {
     // Walk a snapshot's length: anything registered during the walk waits for the next one.
-    const std::size_t n = m_Components.size();
-    for (std::size_t i = 0; i < n && i < m_Components.size(); ++i) {
-        auto* c = static_cast<Component*>(Object::Find(m_Components[i]));
+    const std::size_t n = list.ids.size();
+    for (std::size_t i = 0; i < n && i < list.ids.size(); ++i) {
+        auto* c = static_cast<Component*>(Object::Find(list.ids[i]));
         if (!c) {
-            ++m_Tombstones;
+            ++list.tombstones;
             continue;
         }
         if (!c->m_Started || !c->IsActiveAndEnabled()) continue;
         fn(*c);
     }
-    Purge();
+    list.Purge();
 }
 
+void World::ForEachActiveComponent(const std::function<void(Component&)>& fn) { ForEachStarted(m_Components, fn); }
+
 void World::RunStarts() {
-    const std::size_t n = m_Components.size();
-    for (std::size_t i = 0; i < n && i < m_Components.size(); ++i) {
-        auto* c = static_cast<Component*>(Object::Find(m_Components[i]));
+    // Only components not started yet, in creation order; those started (or gone) leave the list
+    // after the walk, and those registered during it wait for the next one.
+    ++m_StartDepth;
+    const std::size_t n = m_Unstarted.size();
+    for (std::size_t i = 0; i < n && i < m_Unstarted.size(); ++i) {
+        auto* c = static_cast<Component*>(Object::Find(m_Unstarted[i]));
         if (!c || c->m_Started || !c->IsActiveAndEnabled()) continue;
         c->m_Started = true;
-        Guarded(HookLabel(*c, "Start"), [c] { c->Start(); });
+        if (c->m_Hooks.Has(FrameHooks::Start)) Guarded(HookLabel(*c, "Start"), [c] { c->Start(); });
     }
+    if (--m_StartDepth == 0)
+        std::erase_if(m_Unstarted, [](ObjectId id) {
+            auto* c = static_cast<Component*>(Object::Find(id));
+            return !c || c->m_Started;
+        });
 }
 
 void World::RunUpdate() {
-    ForEachActiveComponent([](Component& c) { Guarded(HookLabel(c, "Update"), [&c] { c.Update(); }); });
+    ForEachStarted(m_Updates, [](Component& c) { Guarded(HookLabel(c, "Update"), [&c] { c.Update(); }); });
 }
 
 void World::RunFixedUpdate() {
-    ForEachActiveComponent([](Component& c) { Guarded(HookLabel(c, "FixedUpdate"), [&c] { c.FixedUpdate(); }); });
+    ForEachStarted(m_FixedUpdates,
+                   [](Component& c) { Guarded(HookLabel(c, "FixedUpdate"), [&c] { c.FixedUpdate(); }); });
 }
 
 void World::RunLateUpdate() {
-    ForEachActiveComponent([](Component& c) { Guarded(HookLabel(c, "LateUpdate"), [&c] { c.LateUpdate(); }); });
+    ForEachStarted(m_LateUpdates, [](Component& c) { Guarded(HookLabel(c, "LateUpdate"), [&c] { c.LateUpdate(); }); });
 }
 
 void World::QueueDestroy(ObjectId id, double dueGameTime) { m_Destroys.push_back({id, dueGameTime}); }
@@ -108,8 +127,11 @@ void World::Reset() {
     m_Persistent->DestroyAll();
     m_Active = std::make_unique<Scene>("");
     m_Destroys.clear();
-    m_Components.clear();
-    m_Tombstones = 0;
+    m_Components = {};
+    m_Unstarted.clear();
+    m_Updates = {};
+    m_FixedUpdates = {};
+    m_LateUpdates = {};
 }
 
 }  // namespace pc

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/FrameHooks.h"
 #include "platform/scene/ObjectId.h"
 #include "platform/scene/Scene.h"
 
@@ -13,8 +14,8 @@ class Component;
 class GameObject;
 
 /// The live scenes and the engine-wide lists walked each frame: every component in creation
-/// order (walked through snapshots, so hooks may add and remove freely), pending starts and
-/// pending destroys.
+/// order, the ones still to start, and for each frame hook the ones whose class overrides it
+/// (walked through snapshots, so hooks may add and remove freely), and pending destroys.
 class World {
 public:
     static World& Get();
@@ -43,17 +44,30 @@ public:
     void Reset();
 
 private:
+    /// Component ids in creation order; ids of destroyed components are dropped now and then.
+    struct IdList {
+        std::vector<ObjectId> ids;
+        std::size_t tombstones = 0;
+        void Purge();
+    };
+
     World();
+    template <class Fn>
+    void ForEachStarted(IdList& list, Fn&& fn);
+
     std::unique_ptr<Scene> m_Persistent;
     std::unique_ptr<Scene> m_Active;
-    std::vector<ObjectId> m_Components;
-    std::size_t m_Tombstones = 0;
+    IdList m_Components;
+    std::vector<ObjectId> m_Unstarted;  ///< creation order
+    int m_StartDepth = 0;               ///< the list is tidied only by the outermost walk
+    IdList m_Updates;
+    IdList m_FixedUpdates;
+    IdList m_LateUpdates;
     struct PendingDestroy {
         ObjectId id;
         double due;
     };
     std::vector<PendingDestroy> m_Destroys;
-    void Purge();
 };
 
 }  // namespace pc
