@@ -28,7 +28,9 @@ constexpr Slot kSystemOrder[] = {
     {Phase::Animation, "animators"},
     {Phase::Tweens, "tweens"},
     {Phase::Visibility, "visibility notices"},
+    {Phase::Render, "bodies between steps"},  // drawn where they stand between two steps
     {Phase::Render, "render"},
+    {Phase::Render, "bodies back to their steps"},
     {Phase::EndFrame, "scene loads"},
     {Phase::EndFrame, "audio"},  // the mixer's clock, after the scene loads
 };

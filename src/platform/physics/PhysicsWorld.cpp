@@ -90,6 +90,9 @@ PhysicsWorld::PhysicsWorld()
     m_World->SetContactFilter(m_Recorder.get());
     m_LayerMasks.fill(0xffffffffu);
     Engine::Get().AddSystem(Phase::Physics, "physics", [this] { Step(Time::FixedDeltaTime()); });
+    Engine::Get().AddSystem(Phase::Render, "bodies between steps",
+                            [this] { ShowBetweenSteps(Time::FixedStepFraction()); });
+    Engine::Get().AddSystem(Phase::Render, "bodies back to their steps", [this] { ShowAtSteps(); });
     Engine::Get().AddTestReset([this] { ResetForTests(); });
 }
 
@@ -226,6 +229,17 @@ void PhysicsWorld::Step(float dt) {
     ScanCollisions(now.collisions);
     ScanTriggers(now.triggers);
     m_Notices->Update(std::move(now));
+}
+
+void PhysicsWorld::ShowBetweenSteps(float fraction) {
+    // Parents before children (creation order), and back again the other way.
+    for (ObjectId id : m_Bodies)
+        if (auto* rb = Find<Rigidbody2D>(id)) rb->ShowBetweenSteps(fraction);
+}
+
+void PhysicsWorld::ShowAtSteps() {
+    for (auto it = m_Bodies.rbegin(); it != m_Bodies.rend(); ++it)
+        if (auto* rb = Find<Rigidbody2D>(*it)) rb->ShowAtStep();
 }
 
 void PhysicsWorld::ScanCollisions(std::map<ColliderPair, ContactInfo>& out) {

@@ -24,7 +24,8 @@ class Rigidbody2D;
 /// Owns the b2World and runs one step inside every fixed step of the frame (after FixedUpdate):
 /// colliders and bodies catch up with objects moved in code, the world steps (8 velocity and 3
 /// position iterations), moving bodies write back to their objects, then trigger and collision
-/// notices are delivered. Call Get() once at start-up so the step is installed.
+/// notices are delivered; bodies are drawn between their last two steps. Call Get() once at
+/// start-up so the step is installed.
 class PhysicsWorld {
 public:
     static PhysicsWorld& Get();
@@ -47,6 +48,13 @@ public:
     /// One step of dt seconds (the frame loop runs it in each fixed step).
     void Step(float dt);
     long long StepCount() const { return m_StepCount; }
+    /// For drawing (the render phase runs these around the renderer): every body that moved in
+    /// the last step is shown `fraction` of the way from where it stood before the step to where
+    /// the step left it, so motion stays even however the display's frames fall between the
+    /// 50 Hz steps; a body moved by code since the step is shown where it is. ShowAtSteps puts
+    /// each object back exactly where the step (or the code) left it.
+    void ShowBetweenSteps(float fraction);
+    void ShowAtSteps();
     /// Back to the defaults: gravity, layer matrix, ignored pairs, queries hitting triggers.
     void ResetForTests();
 

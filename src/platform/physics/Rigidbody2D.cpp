@@ -100,6 +100,7 @@ void Rigidbody2D::DestroyBody() {
     m_MoveTarget.reset();
     m_MoveAngle.reset();
     m_Moving = false;
+    m_LastStep.reset();
 }
 
 void Rigidbody2D::Remember(ObjectId collider) {
@@ -384,6 +385,7 @@ void Rigidbody2D::BeginStep(float dt) {
 }
 
 void Rigidbody2D::EndStep() {
+    m_LastStep.reset();
     if (!m_Body || !GetGameObject()) return;
     if (m_Moving) {
         // A move lasts one step: put the earlier motion back, and land a kinematic body exactly.
@@ -405,6 +407,31 @@ void Rigidbody2D::EndStep() {
     go.SetPosition({p.x, p.y, go.Position().z});
     if (a != m_PreAngle) go.SetRotation(a * Mathf::Rad2Deg);
     m_Pose = BodyPose::Of(go);
+    m_LastStep = StepMotion{m_PrePosition, m_PreAngle, {p.x, p.y}, a, m_Pose};
+}
+
+void Rigidbody2D::ShowBetweenSteps(float fraction) {
+    if (!m_LastStep || m_Shown || !GetGameObject()) return;
+    GameObject& go = Owner();
+    // Moved by code since the step (a teleport, a parent carried elsewhere): drawn where it is.
+    if (!(BodyPose::Of(go) == m_LastStep->landed)) {
+        m_LastStep.reset();
+        return;
+    }
+    m_Shown = LocalPlace{go.LocalPosition(), go.LocalRotation()};
+    const StepMotion& m = *m_LastStep;
+    const Vector2 at = m.from + (m.to - m.from) * fraction;
+    go.SetPosition({at.x, at.y, go.Position().z});
+    if (m.toAngle != m.fromAngle) go.SetRotation((m.fromAngle + (m.toAngle - m.fromAngle) * fraction) * Mathf::Rad2Deg);
+}
+
+void Rigidbody2D::ShowAtStep() {
+    if (!m_Shown) return;
+    if (GetGameObject()) {
+        Owner().SetLocalPosition(m_Shown->position);
+        Owner().SetLocalRotation(m_Shown->rotation);
+    }
+    m_Shown.reset();
 }
 
 }  // namespace pc

@@ -92,6 +92,10 @@ private:
     void SyncPose();
     void BeginStep(float dt);
     void EndStep();
+    /// Drawing between steps: puts the object where the body stood `fraction` of the way from
+    /// before the last step to after it (unless code moved it since), and back again after.
+    void ShowBetweenSteps(float fraction);
+    void ShowAtStep();
     void Remember(ObjectId collider);
     void Forget(ObjectId collider);
 
@@ -117,6 +121,21 @@ private:
     float m_SavedAngular = 0;  ///< radians per second
     Vector2 m_PrePosition;
     float m_PreAngle = 0;
+    /// How the last step moved the body (radians); none when it stayed where it was.
+    struct StepMotion {
+        Vector2 from;
+        float fromAngle = 0;
+        Vector2 to;
+        float toAngle = 0;
+        BodyPose landed;  ///< the object's pose right after the step
+    };
+    std::optional<StepMotion> m_LastStep;
+    /// The object's own local place while it is drawn between steps.
+    struct LocalPlace {
+        Vector3 position;
+        float rotation = 0;
+    };
+    std::optional<LocalPlace> m_Shown;
 };
 
 }  // namespace pc

@@ -1,5 +1,6 @@
 #include "platform/time/Time.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -75,6 +76,11 @@ int Time::FixedStepsDue() {
     }
     if (steps == 8) c.fixedAccumulator = 0;
     return steps;
+}
+
+float Time::FixedStepFraction() {
+    const double f = C().fixedAccumulator / FixedDeltaTime();
+    return static_cast<float>(std::clamp(f, 0.0, 1.0));
 }
 
 void Time::BeginFixedStep() {

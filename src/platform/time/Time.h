@@ -29,6 +29,9 @@ public:
     static void EndFixedStep();
     /// Fixed steps due this frame given the accumulated scaled time (capped to avoid a spiral).
     static int FixedStepsDue();
+    /// How far game time has gone into the next fixed step, 0 to 1 (the time accumulated since
+    /// the last step over the step): where drawing stands between two steps.
+    static float FixedStepFraction();
     static void Reset();
 };
 
