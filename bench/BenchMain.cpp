@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     if (std::filesystem::exists(content + "/streaming/logo.unity3d")) bundles.insert(bundles.begin(), "logo");
     RegisterBundleBenchmarks(bundles);
     RegisterParseBenchmarks();
+    RegisterWindowLoopBenchmarks();
     Figures::Put(kMemorySection, "after boot", "resident", Figures::Kb(bootKb));
     Figures::Put(kMemorySection, "after boot", "heap in use", Figures::Kb(bootHeapKb));
     benchmark::RunSpecifiedBenchmarks();

@@ -15,6 +15,8 @@ struct BenchPlan {
 void RegisterStartBenchmarks();
 void RegisterFrameBenchmarks(const std::vector<std::string>& scenes, const BenchPlan& plan);
 void RegisterBundleBenchmarks(const std::vector<std::string>& scenes);
+/// The windowed game's frame-to-frame times (needs a display: xvfb-run).
+void RegisterWindowLoopBenchmarks();
 /// Content JSON of 1 to 50 MB: parse time against size.
 void RegisterParseBenchmarks();
 void RegisterMemoryBenchmarks(const std::vector<std::string>& scenes, const BenchPlan& plan);

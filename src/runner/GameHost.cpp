@@ -36,6 +36,7 @@
 #include "runner/Monkey.h"
 #include "runner/ScenarioRunner.h"
 #include "runner/StopSignal.h"
+#include "runner/WindowLoop.h"
 
 namespace pc {
 namespace {
@@ -180,32 +181,9 @@ int RunHeadless(const LaunchOptions& o) {
     return code;
 }
 
-int RunWindowed(const LaunchOptions& o) {
-    using Clock = std::chrono::steady_clock;
-    auto start = Clock::now();
-    auto last = start;
-    while (!AppFacts::QuitRequested()) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) AppFacts::RequestQuit();
-            EngineModules::HandleEvent(e);
-        }
-        auto now = Clock::now();
-        double dt = std::chrono::duration<double>(now - last).count();
-        last = now;
-        if (EngineModules::ShouldPause()) {
-            SDL_Delay(50);
-            continue;
-        }
-        double real = std::chrono::duration<double>(now - start).count();
-        Engine::Get().Frame(dt, real);
-        EngineModules::AfterFrame(dt);
-        int target = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : 60;
-        double spent = std::chrono::duration<double>(Clock::now() - now).count();
-        double wait = 1.0 / target - spent;
-        if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
-        (void)o;
-    }
+int RunWindowed() {
+    WindowLoop loop;
+    loop.Run();
     return 0;
 }
 
@@ -287,7 +265,7 @@ int GameHost::Run(const LaunchOptions& options) {
         std::fprintf(stderr, "princecastle: --trace %s: cannot be written: %s\n", o.trace.c_str(), lost.c_str());
         code = 2;
     } else {
-        code = headless ? RunHeadless(o) : RunWindowed(o);
+        code = headless ? RunHeadless(o) : RunWindowed();
         if (std::string late = trace.WriteError(); !late.empty()) {
             std::fprintf(stderr, "princecastle: --trace %s: cannot be written: %s (the trace is cut short)\n",
                          o.trace.c_str(), late.c_str());

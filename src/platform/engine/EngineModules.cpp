@@ -38,6 +38,9 @@ bool EngineModules::Install(bool headless, int width, int height) {
         Renderer::Get().SetDrawOnDemand(std::getenv("PC_DRAW_EVERY_FRAME") == nullptr);
         return Renderer::Get().InitHeadless(width, height);
     }
+    // Presents in step with the display where the renderer can (the window loop falls back to
+    // its own pacing otherwise); SDL_RENDER_VSYNC=0 in the environment turns it off.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
     if (!Renderer::Get().InitWindow("Prince Castle", width, height)) return false;
     if (!AudioSystem::Get().OpenDevice()) Log::Warning("No audio device: the game plays without sound");
     return true;
