@@ -131,7 +131,8 @@ const ClassInfo& DefineClass(const char* name, const ClassInfo& base, void (*des
 
 }  // namespace pc
 
-/// In a component class body: PC_COMPONENT(STA_Dog, Component)
+/// In a component class body: PC_COMPONENT(STA_Dog, Component), naming the class it derives from
+/// directly (GetComponent<T> follows these bases).
 #define PC_COMPONENT(Cls, BaseCls)                                          \
 public:                                                                     \
     using Super = BaseCls;                                                  \
@@ -143,13 +144,14 @@ private:
 /// In the class's .cpp, inside its namespace, followed by the body of the description function:
 ///   PC_REGISTER(STA_Dog) { r.Field("m_Speed", &STA_Dog::m_Speed).Method("ActionBegin", &STA_Dog::ActionBegin); }
 /// StaticClass, a member, names the hooks (private overrides too) to note which ones the class has.
-#define PC_REGISTER(Cls)                                                                                 \
-    static void PcDescribe_##Cls(::pc::ClassBuilder<Cls>& r);                                            \
-    const ::pc::ClassInfo& Cls::StaticClass() {                                                          \
-        static const ::pc::ClassInfo& info = ::pc::DefineClass<Cls>(                                     \
-            #Cls, Cls::Super::StaticClass(), &PcDescribe_##Cls,                                          \
-            ::pc::FrameHooks::Declared(&Cls::Start, &Cls::Update, &Cls::FixedUpdate, &Cls::LateUpdate)); \
-        return info;                                                                                     \
-    }                                                                                                    \
-    [[maybe_unused]] static const bool pc_registered_##Cls = (Cls::StaticClass(), true);                 \
+#define PC_REGISTER(Cls)                                                                                      \
+    static void PcDescribe_##Cls(::pc::ClassBuilder<Cls>& r);                                                 \
+    static_assert(std::is_base_of_v<Cls::Super, Cls>, #Cls " must derive from the class PC_COMPONENT names"); \
+    const ::pc::ClassInfo& Cls::StaticClass() {                                                               \
+        static const ::pc::ClassInfo& info = ::pc::DefineClass<Cls>(                                          \
+            #Cls, Cls::Super::StaticClass(), &PcDescribe_##Cls,                                               \
+            ::pc::FrameHooks::Declared(&Cls::Start, &Cls::Update, &Cls::FixedUpdate, &Cls::LateUpdate));      \
+        return info;                                                                                          \
+    }                                                                                                         \
+    [[maybe_unused]] static const bool pc_registered_##Cls = (Cls::StaticClass(), true);                      \
     static void PcDescribe_##Cls([[maybe_unused]] ::pc::ClassBuilder<Cls>& r)

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/math/Vector3.h"
@@ -89,15 +90,29 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : m_Components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsBeingRemoved()) return t;
+            if (auto* t = As<T>(*c); t && !c->IsBeingRemoved()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : m_Components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsBeingRemoved()) out.push_back(t);
+            if (auto* t = As<T>(*c); t && !c->IsBeingRemoved()) out.push_back(t);
         return out;
+    }
+    /// The component as a T, or null. A T that registered itself is found by its class chain (a
+    /// few pointer steps: the physics asks every step, up every collider's parents); any other T
+    /// (an interface, a class that did not register) by dynamic_cast.
+    template <class T>
+    static T* As(Component& c) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            static const ClassInfo* const own = [] {
+                const ClassInfo& cls = T::StaticClass();
+                return cls.m_Type && *cls.m_Type == typeid(T) ? &cls : nullptr;
+            }();
+            if (own) return c.Class().IsA(*own) ? static_cast<T*>(&c) : nullptr;
+        }
+        return dynamic_cast<T*>(&c);
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
