@@ -68,18 +68,19 @@ void WindowLoop::Run() {
         resumed = false;
         Engine::Get().Frame(dt, std::chrono::duration<double>(now - start).count());
         EngineModules::AfterFrame(dt);
-        Wait(now);
+        Wait();
     }
     WriteFrameTimes();
 }
 
-void WindowLoop::Wait(Clock::time_point frameStart) {
+void WindowLoop::Wait() {
     if (m_Pacing == Pacing::Vsync) return;  // the present waited for the display
     const int target = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : 60;
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
-    // Each frame starts one period after the one before, whatever the frame took and however
-    // the sleep rounds; a frame late by more than a period starts the schedule again.
-    m_Next = std::max(m_Next, frameStart) + period;
+    // Each frame starts one period after the one before on the schedule, not after whenever the
+    // last sleep happened to end, so sleeps that wake late do not add up; a frame late by more
+    // than a period starts the schedule again.
+    m_Next += period;
     const Clock::time_point now = Clock::now();
     if (m_Next + period < now) m_Next = now;
     if (m_Next > now) std::this_thread::sleep_until(m_Next);

@@ -26,7 +26,7 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    void Wait(Clock::time_point frameStart);
+    void Wait();
     void CheckVsyncWaits(double interval);
     void WriteFrameTimes() const;
 
