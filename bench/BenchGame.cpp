@@ -96,10 +96,10 @@ bool BenchGame::Open(const std::string& scene, double timeoutSeconds) {
     return false;
 }
 
-void BenchGame::SetDrawing(bool on) {
+void BenchGame::SetDrawing(bool on, int width, int height) {
     // Headless runs draw only for screenshots; the benchmarks draw every frame, or none.
     Renderer& r = Renderer::Get();
-    if (!r.IsReady()) r.InitHeadless(Width, Height);
+    if (!r.IsReady() || r.OutputWidth() != width || r.OutputHeight() != height) r.InitHeadless(width, height);
     r.SetDrawOnDemand(!on);
 }
 
@@ -107,7 +107,8 @@ std::vector<std::string> BenchGame::PlayableScenes() { return Monkey::ReachableS
 
 void BenchGame::Script(int frame) {
     const int cycle = frame % (8 * Fps);
-    const Vector2 left{Width * 0.12f, Height * 0.6f}, right{Width * 0.88f, Height * 0.6f};
+    const float w = float(Renderer::Get().OutputWidth()), h = float(Renderer::Get().OutputHeight());
+    const Vector2 left{w * 0.12f, h * 0.6f}, right{w * 0.88f, h * 0.6f};
     if (cycle == 0) Input::Get().Inject(0, TouchPhase::Began, left);
     if (cycle == 3 * Fps) Input::Get().Inject(0, TouchPhase::Ended, left);
     if (cycle == 4 * Fps) Input::Get().Inject(0, TouchPhase::Began, right);

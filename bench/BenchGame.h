@@ -41,8 +41,9 @@ public:
     static void Frame();
     /// Opens a scene through the loader (the fade, "Loading", the fetch) and waits for it.
     static bool Open(const std::string& scene, double timeoutSeconds = 30);
-    /// Software drawing at 1024 x 768 on every frame, or off (the simulation alone: nothing is drawn).
-    static void SetDrawing(bool on);
+    /// Software drawing on every frame into a screen of this size (1024 x 768 unless given), or off
+    /// (the simulation alone: nothing is drawn). A new size takes effect at the next Open.
+    static void SetDrawing(bool on, int width = Width, int height = Height);
     /// The scenes a child plays (title, castle map, rooms) whose bundles exist.
     static std::vector<std::string> PlayableScenes();
 

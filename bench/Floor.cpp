@@ -17,8 +17,9 @@ unsigned char Channel(float v) { return static_cast<unsigned char>(std::clamp(v,
 
 }  // namespace
 
-Floor::Floor(const std::vector<DrawItem>& items, b2World& bodies, bool clipped) {
-    m_Target = SDL_CreateRGBSurfaceWithFormat(0, BenchGame::Width, BenchGame::Height, 32, SDL_PIXELFORMAT_ARGB8888);
+Floor::Floor(const std::vector<DrawItem>& items, b2World& bodies, bool clipped, int width, int height)
+    : m_Width(width), m_Height(height) {
+    m_Target = SDL_CreateRGBSurfaceWithFormat(0, m_Width, m_Height, 32, SDL_PIXELFORMAT_ARGB8888);
     m_Sdl = SDL_CreateSoftwareRenderer(m_Target);
     SDL_SetRenderDrawBlendMode(m_Sdl, SDL_BLENDMODE_BLEND);
     SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
@@ -60,8 +61,7 @@ Floor::Floor(const std::vector<DrawItem>& items, b2World& bodies, bool clipped) 
                   Channel(d.tint.a)};
         if (clipped && d.clockwise == 0 && (d.flipX || d.flipY) && item.w > 0 && item.h > 0) {
             float x0 = std::max(item.x, 0.0f), y0 = std::max(item.y, 0.0f);
-            float x1 = std::min(item.x + item.w, float(BenchGame::Width)),
-                  y1 = std::min(item.y + item.h, float(BenchGame::Height));
+            float x1 = std::min(item.x + item.w, float(m_Width)), y1 = std::min(item.y + item.h, float(m_Height));
             if (x1 <= x0 || y1 <= y0) continue;
             // The visible part in picture pixels, mirrored where the picture is.
             float u0 = (x0 - item.x) / item.w, u1 = (x1 - item.x) / item.w;

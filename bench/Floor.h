@@ -20,7 +20,8 @@ public:
     /// `clipped`: cut each mirrored, unrotated picture to the screen before handing it to SDL.
     /// SDL cuts plain copies itself, but a mirrored one is first copied whole, at its drawn size,
     /// into a scratch surface; this shows what cutting first would save.
-    Floor(const std::vector<DrawItem>& items, b2World& bodies, bool clipped = false);
+    /// Draws into a screen of width x height.
+    Floor(const std::vector<DrawItem>& items, b2World& bodies, bool clipped, int width, int height);
     ~Floor();
     Floor(const Floor&) = delete;
     Floor& operator=(const Floor&) = delete;
@@ -40,6 +41,8 @@ private:
         int flip;
         unsigned char r, g, b, a;
     };
+    int m_Width;
+    int m_Height;
     SDL_Surface* m_Target = nullptr;
     SDL_Renderer* m_Sdl = nullptr;
     SDL_Texture* m_White = nullptr;

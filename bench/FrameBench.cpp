@@ -1,5 +1,6 @@
 // The cost of one frame in each playable scene over a scripted minute: the simulation alone,
-// the simulation with software drawing at 1024 x 768, and the floor loop doing the same work.
+// the simulation with software drawing at 1024 x 768 and at 2340 x 1080 (a wide phone), and the
+// floor loop doing the same work.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -24,6 +25,20 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 const char* kSection = "Frame cost at 1024 x 768 over a scripted minute (median / 99th percentile)";
+const char* kWideSection = "Frame cost drawn at 2340 x 1080 over a scripted minute (median / 99th percentile)";
+
+struct ScreenSize {
+    int width;
+    int height;
+};
+constexpr ScreenSize kNarrow{BenchGame::Width, BenchGame::Height};
+constexpr ScreenSize kWide{2340, 1080};
+
+// The figures of a scene at a screen size: the scene's name at 1024 x 768, with the size after it otherwise.
+std::string Key(const std::string& scene, ScreenSize size) {
+    if (size.width == kNarrow.width && size.height == kNarrow.height) return scene;
+    return scene + "@" + std::to_string(size.width) + "x" + std::to_string(size.height);
+}
 
 struct Snapshot {
     std::vector<DrawItem> items;
@@ -65,11 +80,23 @@ void Report(const std::string& scene) {
         Figures::Put(kSection, scene, "bodies", std::to_string(it->second.bodies));
         Figures::Put(kSection, scene, "largest picture", std::to_string(int(it->second.largestSide)) + " px");
     }
+    const std::string wide = Key(scene, kWide);
+    if (g_Ours[1].count(wide)) Figures::Put(kWideSection, scene, "ours: simulation + drawing", cell(g_Ours[1][wide]));
+    if (g_Floor[1].count(wide)) Figures::Put(kWideSection, scene, "floor: Box2D + SDL", cell(g_Floor[1][wide]));
+    if (g_Ours[1].count(wide) && g_Floor[1].count(wide))
+        Figures::Put(kWideSection, scene, "ratio", Figures::Ratio(g_Ours[1][wide].median, g_Floor[1][wide].median));
+    if (g_Floor[2].count(wide)) Figures::Put(kWideSection, scene, "floor, cut to the screen", cell(g_Floor[2][wide]));
+    if (auto it = g_Snapshots.find(wide); it != g_Snapshots.end()) {
+        Figures::Put(
+            kWideSection, scene, "pictures",
+            std::to_string(it->second.items.size()) + " (renderer: " + std::to_string(it->second.rendererDraws) + ")");
+        Figures::Put(kWideSection, scene, "largest picture", std::to_string(int(it->second.largestSide)) + " px");
+    }
 }
 
 // Plays the minute in the scene; with capture, keeps what is drawn halfway through.
-Spread OurMinute(const std::string& scene, bool draw, const BenchPlan& plan, benchmark::State& state) {
-    BenchGame::SetDrawing(draw);
+Spread OurMinute(const std::string& scene, bool draw, ScreenSize size, const BenchPlan& plan, benchmark::State& state) {
+    BenchGame::SetDrawing(draw, size.width, size.height);
     if (!BenchGame::Open(scene)) {
         state.SkipWithError(("cannot open " + scene).c_str());
         return {};
@@ -85,7 +112,7 @@ Spread OurMinute(const std::string& scene, bool draw, const BenchPlan& plan, ben
         auto t0 = Clock::now();
         BenchGame::Frame();
         samples.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
-        if (draw && i == plan.minuteFrames / 2) g_Snapshots[scene] = Capture();
+        if (draw && i == plan.minuteFrames / 2) g_Snapshots[Key(scene, size)] = Capture();
     }
     BenchGame::EndScript();
     BenchGame::Frame();
@@ -102,12 +129,12 @@ void Publish(benchmark::State& state, const Spread& s, double total) {
     state.counters["max_us"] = s.max * 1e6;
 }
 
-void Ours(benchmark::State& state, std::string scene, bool draw, BenchPlan plan) {
+void Ours(benchmark::State& state, std::string scene, bool draw, BenchPlan plan, ScreenSize size = kNarrow) {
     for (auto _ : state) {
         auto t0 = Clock::now();
-        Spread s = OurMinute(scene, draw, plan, state);
+        Spread s = OurMinute(scene, draw, size, plan, state);
         double total = std::chrono::duration<double>(Clock::now() - t0).count();
-        g_Ours[draw ? 1 : 0][scene] = s;
+        g_Ours[draw ? 1 : 0][Key(scene, size)] = s;
         Publish(state, s, total / plan.minuteFrames);
     }
     Report(scene);
@@ -119,7 +146,7 @@ void OursWithoutConsole(benchmark::State& state, std::string scene, BenchPlan pl
     if (console) console->Owner().SetActive(false);
     for (auto _ : state) {
         auto t0 = Clock::now();
-        Spread s = OurMinute(scene, false, plan, state);
+        Spread s = OurMinute(scene, false, kNarrow, plan, state);
         double total = std::chrono::duration<double>(Clock::now() - t0).count();
         g_NoConsole[scene] = s;
         Publish(state, s, total / plan.minuteFrames);
@@ -128,10 +155,11 @@ void OursWithoutConsole(benchmark::State& state, std::string scene, BenchPlan pl
     Report(scene);
 }
 
-void FloorMinute(benchmark::State& state, std::string scene, int mode, BenchPlan plan) {
-    if (!g_Snapshots.count(scene)) {
+void FloorMinute(benchmark::State& state, std::string scene, int mode, BenchPlan plan, ScreenSize size = kNarrow) {
+    const std::string key = Key(scene, size);
+    if (!g_Snapshots.count(key)) {
         // The drawn minute was filtered out: take what the scene draws after a second of play.
-        BenchGame::SetDrawing(true);
+        BenchGame::SetDrawing(true, size.width, size.height);
         if (!BenchGame::Open(scene)) {
             state.SkipWithError(("cannot open " + scene).c_str());
             return;
@@ -140,11 +168,11 @@ void FloorMinute(benchmark::State& state, std::string scene, int mode, BenchPlan
             BenchGame::Script(i);
             BenchGame::Frame();
         }
-        g_Snapshots[scene] = Capture();
+        g_Snapshots[key] = Capture();
         BenchGame::EndScript();
     }
     const bool draw = mode != 0;
-    Floor floor(g_Snapshots[scene].items, PhysicsWorld::Get().B2(), mode == 2);
+    Floor floor(g_Snapshots[key].items, PhysicsWorld::Get().B2(), mode == 2, size.width, size.height);
     for (int i = 0; i < BenchGame::Fps; ++i) floor.Frame(draw);
     for (auto _ : state) {
         std::vector<double> samples;
@@ -155,7 +183,7 @@ void FloorMinute(benchmark::State& state, std::string scene, int mode, BenchPlan
             samples.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
         }
         Spread s = Spread::Of(samples);
-        g_Floor[mode][scene] = s;
+        g_Floor[mode][key] = s;
         Publish(state, s, std::chrono::duration<double>(Clock::now() - start).count() / plan.minuteFrames);
     }
     Report(scene);
@@ -167,6 +195,8 @@ void RegisterFrameBenchmarks(const std::vector<std::string>& scenes, const Bench
     Figures::Columns(kSection, {"ours: simulation", "floor: Box2D", "ratio", "ours: simulation, no debug console",
                                 "ours: simulation + drawing", "floor: Box2D + SDL", "ratio ",
                                 "floor, cut to the screen", "pictures", "bodies", "largest picture"});
+    Figures::Columns(kWideSection, {"ours: simulation + drawing", "floor: Box2D + SDL", "ratio",
+                                    "floor, cut to the screen", "pictures", "largest picture"});
     for (const std::string& scene : scenes) {
         auto reg = [&](const std::string& name, auto fn) {
             benchmark::RegisterBenchmark(("frame/" + scene + "/" + name).c_str(), fn)
@@ -180,6 +210,9 @@ void RegisterFrameBenchmarks(const std::vector<std::string>& scenes, const Bench
         reg("floor_box2d", [scene, plan](benchmark::State& s) { FloorMinute(s, scene, 0, plan); });
         reg("floor_box2d_sdl", [scene, plan](benchmark::State& s) { FloorMinute(s, scene, 1, plan); });
         reg("floor_box2d_sdl_cut", [scene, plan](benchmark::State& s) { FloorMinute(s, scene, 2, plan); });
+        reg("ours_drawn_wide", [scene, plan](benchmark::State& s) { Ours(s, scene, true, plan, kWide); });
+        reg("floor_box2d_sdl_wide", [scene, plan](benchmark::State& s) { FloorMinute(s, scene, 1, plan, kWide); });
+        reg("floor_box2d_sdl_cut_wide", [scene, plan](benchmark::State& s) { FloorMinute(s, scene, 2, plan, kWide); });
     }
     Figures::Note(kSection,
                   "ours: Engine::Frame of the game as shipped (update, physics, animation, tweens, UI, "
