@@ -4,10 +4,8 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <cmath>
-#include <tuple>
-#include <utility>
 
+#include "platform/render/ScreenCut.h"
 #include "platform/render/Texture.h"
 
 namespace pc::bench {
@@ -31,17 +29,20 @@ Floor::Floor(const std::vector<DrawItem>& items, b2World& bodies, bool clipped, 
     for (const DrawItem& d : items) {
         SDL_Texture* t = m_White;
         int tw = 1, th = 1;
-        if (d.texture && d.texture->Surface()) {
-            SDL_Surface* s = d.texture->Surface();
-            auto it = m_Textures.find(s);
+        if (d.texture) {
+            auto it = m_Textures.find(d.texture->Serial());
             if (it == m_Textures.end()) {
-                SDL_Texture* made = SDL_CreateTextureFromSurface(m_Sdl, s);
+                // The game's own pixels (it keeps none in memory once drawn: read from the file again).
+                SDL_Surface* s = d.texture->CopyPixels();
+                SDL_Texture* made = s ? SDL_CreateTextureFromSurface(m_Sdl, s) : nullptr;
+                if (s) SDL_FreeSurface(s);
+                if (!made) continue;
                 SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-                it = m_Textures.emplace(s, made).first;
+                it = m_Textures.emplace(d.texture->Serial(), made).first;
             }
             t = it->second;
-            tw = s->w;
-            th = s->h;
+            tw = d.texture->Width();
+            th = d.texture->Height();
         }
         Item item{t,
                   false,
@@ -59,31 +60,22 @@ Floor::Floor(const std::vector<DrawItem>& items, b2World& bodies, bool clipped, 
                   Channel(d.tint.g),
                   Channel(d.tint.b),
                   Channel(d.tint.a)};
-        if (clipped && d.clockwise == 0 && (d.flipX || d.flipY) && item.w > 0 && item.h > 0) {
-            float x0 = std::max(item.x, 0.0f), y0 = std::max(item.y, 0.0f);
-            float x1 = std::min(item.x + item.w, float(m_Width)), y1 = std::min(item.y + item.h, float(m_Height));
-            if (x1 <= x0 || y1 <= y0) continue;
-            // The visible part in picture pixels, mirrored where the picture is.
-            float u0 = (x0 - item.x) / item.w, u1 = (x1 - item.x) / item.w;
-            float v0 = (y0 - item.y) / item.h, v1 = (y1 - item.y) / item.h;
-            if (d.flipX) std::tie(u0, u1) = std::pair(1 - u1, 1 - u0);
-            if (d.flipY) std::tie(v0, v1) = std::pair(1 - v1, 1 - v0);
-            item.hasSource = true;
-            item.sx = int(std::floor(u0 * tw));
-            item.sy = int(std::floor(v0 * th));
-            item.sw = std::max(1, int(std::ceil(u1 * tw)) - item.sx);
-            item.sh = std::max(1, int(std::ceil(v1 * th)) - item.sy);
-            // The destination of exactly those whole pixels, so the scale stays what it was (a
-            // picture drawn at its own size keeps SDL's plain copy).
-            float a0 = float(item.sx) / float(tw), a1 = float(item.sx + item.sw) / float(tw);
-            float b0 = float(item.sy) / float(th), b1 = float(item.sy + item.sh) / float(th);
-            if (d.flipX) std::tie(a0, a1) = std::pair(1 - a1, 1 - a0);
-            if (d.flipY) std::tie(b0, b1) = std::pair(1 - b1, 1 - b0);
-            const float x = item.x, y = item.y, w = item.w, h = item.h;
-            item.x = x + a0 * w;
-            item.y = y + b0 * h;
-            item.w = (a1 - a0) * w;
-            item.h = (b1 - b0) * h;
+        if (clipped && d.clockwise == 0 && (d.flipX || d.flipY)) {
+            if (item.x >= float(m_Width) || item.y >= float(m_Height) || item.x + item.w <= 0 || item.y + item.h <= 0)
+                continue;
+            SDL_Rect part{};
+            SDL_FRect screen{item.x, item.y, item.w, item.h};
+            if (CutToScreen(tw, th, item.flip, m_Width, m_Height, part, screen)) {
+                item.hasSource = true;
+                item.sx = part.x;
+                item.sy = part.y;
+                item.sw = part.w;
+                item.sh = part.h;
+                item.x = screen.x;
+                item.y = screen.y;
+                item.w = screen.w;
+                item.h = screen.h;
+            }
         }
         m_Items.push_back(item);
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -46,7 +47,7 @@ private:
     SDL_Surface* m_Target = nullptr;
     SDL_Renderer* m_Sdl = nullptr;
     SDL_Texture* m_White = nullptr;
-    std::map<SDL_Surface*, SDL_Texture*> m_Textures;
+    std::map<std::uint64_t, SDL_Texture*> m_Textures;  // by picture serial
     std::vector<Item> m_Items;
     std::unique_ptr<b2World> m_World;
     double m_Accumulated = 0;

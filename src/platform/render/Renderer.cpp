@@ -13,12 +13,15 @@
 #include "platform/render/Image.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/ScreenCut.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/render/VisibilityNotices.h"
+#include "platform/scene/AssetCaches.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Guard.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/services/Log.h"
 #include "platform/services/Trace.h"
 
@@ -35,7 +38,16 @@ Renderer& Renderer::Get() {
 Renderer::Renderer() {
     Engine::Get().AddSystem(Phase::Visibility, "visibility notices", [] { VisibilityNotices::Run(); });
     Engine::Get().AddSystem(Phase::Render, "render", [this] { RenderFrame(); });
+    // A new scene draws other pictures at other sizes; unloading unused assets frees the copies too.
+    SceneManager::Get().AddLoadedListener([this](const std::string&) { m_Copies.Clear(); });
+    AssetCaches::Register("scaled copies", [this](bool) {
+        std::size_t n = m_Copies.Count();
+        m_Copies.Clear();
+        return n;
+    });
 }
+
+void Renderer::SizeCopies() { m_Copies.SetBudget(std::size_t(m_Width) * std::size_t(m_Height) * 4 * 6); }
 
 bool Renderer::InitHeadless(int width, int height) {
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
@@ -58,6 +70,8 @@ bool Renderer::InitHeadless(int width, int height) {
     SDL_SetRenderDrawBlendMode(m_Sdl, SDL_BLENDMODE_BLEND);
     m_Width = width;
     m_Height = height;
+    m_Software = true;
+    SizeCopies();
     m_PointScaleX = m_PointScaleY = 1;
     m_Minimised = m_Background = false;
     m_Focused = true;
@@ -96,12 +110,14 @@ bool Renderer::InitWindow(const std::string& title, int width, int height, bool 
     RefreshOutputSize();
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(m_Sdl, &info);
+    m_Software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     Trace::Get().Event("renderer", {{"driver", info.name ? info.name : "?"}, {"width", m_Width}, {"height", m_Height}});
     return true;
 }
 
 void Renderer::Shutdown() {
     if (m_Sdl) {
+        m_Copies.Clear();
         Texture::DeviceReplaced();  // the renderer frees every copy it holds
         SDL_DestroyRenderer(m_Sdl);
         m_Sdl = nullptr;
@@ -125,6 +141,7 @@ void Renderer::RefreshOutputSize() {
     if (w > 0 && h > 0) {
         m_Width = w;
         m_Height = h;
+        SizeCopies();
     }
     m_PointScaleX = pw > 0 ? float(m_Width) / float(pw) : 1;
     m_PointScaleY = ph > 0 ? float(m_Height) / float(ph) : 1;
@@ -152,6 +169,7 @@ void Renderer::HandleEvent(const SDL_Event& e) {
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             Texture::ContentsLost();
+            m_Copies.Clear();
             RefreshOutputSize();
             break;
         case SDL_APP_WILLENTERBACKGROUND:
@@ -192,14 +210,36 @@ void Renderer::RemovePass(int id) {
 
 void Renderer::DrawTexture(Texture& texture, const Rect& s, float degrees, bool flipX, bool flipY, Color tint) {
     if (!m_Sdl || tint.a <= 0) return;
+    SDL_FRect dst{s.x, s.y, s.width, s.height};
+    if (degrees == 0 && (dst.w <= 0 || dst.h <= 0 || dst.x >= float(m_Width) || dst.y >= float(m_Height) ||
+                         dst.x + dst.w <= 0 || dst.y + dst.h <= 0))
+        return;  // off the screen
     SDL_Texture* t = texture.Upload(m_Sdl);
     if (!t) return;
-    SDL_SetTextureColorMod(t, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-    SDL_SetTextureAlphaMod(t, Channel(tint.a));
-    SDL_FRect dst{s.x, s.y, s.width, s.height};
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    if (degrees == 0 && flip == 0) SDL_RenderCopyF(m_Sdl, t, nullptr, &dst);
-    else SDL_RenderCopyExF(m_Sdl, t, nullptr, &dst, degrees, nullptr, SDL_RendererFlip(flip));
+    SDL_Rect part{};
+    const SDL_Rect* source = nullptr;
+    // The software renderer puts a picture on whole pixels, each edge cut towards zero.
+    const int w = int(dst.w), h = int(dst.h);
+    if (m_Software && degrees == 0 && (flip != 0 || w != texture.Width() || h != texture.Height())) {
+        if (SDL_Texture* copy = m_Copies.Find(m_Sdl, t, {texture.Serial(), w, h, flip})) {
+            t = copy;
+            flip = 0;
+            dst = {float(int(dst.x)), float(int(dst.y)), float(w), float(h)};
+        } else if (CutToScreen(texture.Width(), texture.Height(), flip, m_Width, m_Height, part, dst)) {
+            source = &part;
+        }
+    }
+    const Uint8 alpha = Channel(tint.a);
+    SDL_SetTextureColorMod(t, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+    SDL_SetTextureAlphaMod(t, alpha);
+    // An opaque picture drawn untinted covers what is under it: the software renderer copies it
+    // instead of blending every pixel. A mirrored or turned one goes through SDL's scratch surface,
+    // whose blank corners must stay blended.
+    const bool opaque = m_Software && texture.IsOpaque() && alpha == 255 && degrees == 0 && flip == 0;
+    SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (degrees == 0 && flip == 0) SDL_RenderCopyF(m_Sdl, t, source, &dst);
+    else SDL_RenderCopyExF(m_Sdl, t, source, &dst, degrees, nullptr, SDL_RendererFlip(flip));
     ++m_Stats.draws;
 }
 
@@ -309,7 +349,10 @@ void Renderer::DrawScene() {
 void Renderer::RenderFrame() {
     m_Stats = {};
     bool draw = m_Sdl && !m_Background && !m_Minimised && (m_Window || !m_DrawOnDemand);
-    if (draw) DrawScene();
+    if (draw) {
+        m_Copies.NextFrame();
+        DrawScene();
+    }
     // Overlay drawers run every frame, drawn or not: their effects (the fade) are timed by them.
     SDL_Renderer* saved = m_Sdl;
     if (!draw) m_Sdl = nullptr;
@@ -366,10 +409,14 @@ bool Renderer::Screenshot(const std::string& path) {
     }
     if (m_DrawOnDemand) {
         // Paint this frame now, with what the overlay drew in it (replayed, not run again: the
-        // overlay's drawers time their effects by the frames they see).
-        DrawScene();
-        for (const auto& d : Overlay::LastFrame())
-            if (d.texture) DrawTexture(*d.texture, d.rect, 0, false, false, d.tint);
+        // overlay's drawers time their effects by the frames they see). Twice, as a window shows
+        // a steady picture: from its second frame on, with the copies kept at their drawn size.
+        for (int pass = 0; pass < 2; ++pass) {
+            m_Copies.NextFrame();
+            DrawScene();
+            for (const auto& d : Overlay::LastFrame())
+                if (d.texture) DrawTexture(*d.texture, d.rect, 0, false, false, d.tint);
+        }
     }
     SDL_Surface* s = ReadBack();
     if (!s) return false;

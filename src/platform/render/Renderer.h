@@ -6,6 +6,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/render/Rect.h"
+#include "platform/render/ScaledCopies.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -86,6 +87,9 @@ public:
     };
     const FrameStats& LastFrameStats() const { return m_LastStats; }
 
+    /// Pictures kept at their drawn size (the software renderer only).
+    const ScaledCopies& Copies() const { return m_Copies; }
+
     SDL_Renderer* SdlRenderer() const { return m_Sdl; }
     SDL_Window* Window() const { return m_Window; }
 
@@ -107,6 +111,10 @@ private:
     bool m_Focused = true;
     bool m_Background = false;
     bool m_DrawOnDemand = false;
+    bool m_Software = false;
+    ScaledCopies m_Copies;
+    /// Sizes the copies' budget to the screen: six screens of pixels.
+    void SizeCopies();
     void DrawScene();
     std::vector<std::string> m_PendingShots;
     struct Pass {

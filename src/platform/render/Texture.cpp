@@ -8,6 +8,7 @@
 
 #include "platform/net/LocalFile.h"
 #include "platform/render/Image.h"
+#include "platform/services/Log.h"
 
 namespace pc {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 // must never be passed to SDL again; a copy from an older generation only lost its pixels.
 unsigned g_Epoch = 1;
 unsigned g_Generation = 1;
+std::uint64_t g_Serial = 0;
 
 SDL_Surface* ToRgba(SDL_Surface* s) {
     if (!s) return nullptr;
@@ -23,10 +25,35 @@ SDL_Surface* ToRgba(SDL_Surface* s) {
     SDL_FreeSurface(s);
     return converted;
 }
+
+bool AllOpaque(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(s->pixels) + std::size_t(y) * std::size_t(s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (row[std::size_t(x) * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+
+SDL_Surface* Duplicate(const SDL_Surface* s) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) return nullptr;
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(out->pixels) + std::size_t(y) * std::size_t(out->pitch),
+                    static_cast<const std::uint8_t*>(s->pixels) + std::size_t(y) * std::size_t(s->pitch),
+                    std::size_t(s->w) * 4);
+    return out;
+}
 }  // namespace
 
-Texture::Texture(SDL_Surface* surface, std::string name)
-    : m_Surface(surface), m_Width(surface->w), m_Height(surface->h), m_Name(std::move(name)) {
+Texture::Texture(SDL_Surface* surface, std::string name, bool fromFile)
+    : m_Surface(surface),
+      m_FromFile(fromFile),
+      m_Opaque(AllOpaque(surface)),
+      m_Serial(++g_Serial),
+      m_Width(surface->w),
+      m_Height(surface->h),
+      m_Name(std::move(name)) {
     SDL_SetSurfaceBlendMode(m_Surface, SDL_BLENDMODE_BLEND);
 }
 
@@ -35,7 +62,7 @@ Texture::~Texture() {
     if (m_Surface) SDL_FreeSurface(m_Surface);
 }
 
-std::shared_ptr<Texture> Texture::FromFile(const std::string& path, std::string& error) {
+SDL_Surface* Texture::ReadFile(const std::string& path, std::string& error) {
     // The same checks as a downloaded picture: a complete PNG or JPEG within the pixel cap, read
     // from its header before anything is decoded.
     std::string bytes;
@@ -47,7 +74,29 @@ std::shared_ptr<Texture> Texture::FromFile(const std::string& path, std::string&
         error = "cannot load picture \"" + path + "\": " + error;
         return nullptr;
     }
-    return FromImage(*image, path);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image->Width(), image->Height(), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        error = "cannot load picture \"" + path + "\": " + SDL_GetError();
+        return nullptr;
+    }
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(s->pixels) + std::size_t(y) * std::size_t(s->pitch),
+                    image->Pixels().data() + std::size_t(y) * image->Pitch(), std::size_t(s->w) * 4);
+    return s;
+}
+
+std::shared_ptr<Texture> Texture::FromFile(const std::string& path, std::string& error) {
+    SDL_Surface* s = ReadFile(path, error);
+    if (!s) return nullptr;
+    return std::shared_ptr<Texture>(new Texture(s, path, true));
+}
+
+SDL_Surface* Texture::CopyPixels() const {
+    if (m_Surface) return Duplicate(m_Surface);
+    std::string error;
+    SDL_Surface* s = ReadFile(m_Name, error);
+    if (!s) Log::Error(error);
+    return s;
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::uint8_t* rgba, std::string name) {
@@ -57,7 +106,7 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::u
     for (int y = 0; y < height; ++y)
         std::memcpy(static_cast<std::uint8_t*>(s->pixels) + std::size_t(y) * s->pitch,
                     rgba + std::size_t(y) * width * 4, std::size_t(width) * 4);
-    return std::shared_ptr<Texture>(new Texture(s, std::move(name)));
+    return std::shared_ptr<Texture>(new Texture(s, std::move(name), false));
 }
 
 std::shared_ptr<Texture> Texture::FromImage(const Image& image, std::string name) {
@@ -67,7 +116,7 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& image, std::string name
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
     SDL_Surface* rgba = ToRgba(surface);
     if (!rgba) return nullptr;
-    return std::shared_ptr<Texture>(new Texture(rgba, std::move(name)));
+    return std::shared_ptr<Texture>(new Texture(rgba, std::move(name), false));
 }
 
 const std::shared_ptr<Texture>& Texture::White() {
@@ -83,19 +132,40 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
     if (!renderer) return nullptr;
     if (m_Gpu && m_Epoch != g_Epoch) m_Gpu = nullptr;  // freed together with the old renderer
     if (m_Gpu && m_Generation == g_Generation) return m_Gpu;
-    if (m_Gpu) {
-        if (SDL_UpdateTexture(m_Gpu, nullptr, m_Surface->pixels, m_Surface->pitch) == 0) {
-            m_Generation = g_Generation;
-            return m_Gpu;
+    if (!m_Surface) {
+        // The pixels went with the last upload: read the file again (once: a file gone since is
+        // logged once and the picture is not drawn).
+        if (m_ReadFailed) return nullptr;
+        std::string error;
+        m_Surface = ReadFile(m_Name, error);
+        if (!m_Surface) {
+            m_ReadFailed = true;
+            Log::Error(error);
+            return nullptr;
         }
+    }
+    // In the screen's own layout, so that drawing it moves pixels without reordering channels.
+    SDL_Surface* screenOrder = SDL_ConvertSurfaceFormat(m_Surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* upload = screenOrder ? screenOrder : m_Surface;
+    Uint32 format = 0;
+    if (m_Gpu &&
+        (SDL_QueryTexture(m_Gpu, &format, nullptr, nullptr, nullptr) != 0 || format != upload->format->format ||
+         SDL_UpdateTexture(m_Gpu, nullptr, upload->pixels, upload->pitch) != 0)) {
         SDL_DestroyTexture(m_Gpu);
         m_Gpu = nullptr;
     }
-    m_Gpu = SDL_CreateTextureFromSurface(renderer, m_Surface);
+    if (!m_Gpu) {
+        m_Gpu = SDL_CreateTextureFromSurface(renderer, upload);
+        m_Epoch = g_Epoch;
+    }
+    if (screenOrder) SDL_FreeSurface(screenOrder);
     if (!m_Gpu) return nullptr;
     SDL_SetTextureBlendMode(m_Gpu, SDL_BLENDMODE_BLEND);
-    m_Epoch = g_Epoch;
     m_Generation = g_Generation;
+    if (m_FromFile) {
+        SDL_FreeSurface(m_Surface);
+        m_Surface = nullptr;
+    }
     return m_Gpu;
 }
 

@@ -11,9 +11,11 @@ namespace pc {
 
 class Image;
 
-/// A picture in memory (an RGBA surface) with its copy on the current SDL renderer. The copy is
-/// made on first draw and made again after the renderer was replaced or lost its textures, so a
-/// texture never outlives the device it was uploaded to.
+/// A picture with its copy on the current SDL renderer. The copy is made on first draw and made
+/// again after the renderer was replaced or lost its textures, so a texture never outlives the
+/// device it was uploaded to. A picture read from a file keeps no pixels in memory once uploaded
+/// (the renderer's copy is the only one; the file is read again for a new device); a picture made
+/// at run time keeps its pixels, as there is nothing to read them from again.
 class Texture {
 public:
     ~Texture();
@@ -33,8 +35,15 @@ public:
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
     const std::string& Name() const { return m_Name; }
-    /// The pixels in memory (RGBA32), kept for re-uploads and read-backs.
-    SDL_Surface* Surface() const { return m_Surface; }
+    /// Every pixel's alpha is full: drawn untinted, the picture needs no blending.
+    bool IsOpaque() const { return m_Opaque; }
+    /// Tells pictures apart for the whole run (an address can be reused after a picture is freed).
+    std::uint64_t Serial() const { return m_Serial; }
+    /// The pixels are in memory now (not yet uploaded, or made at run time).
+    bool HoldsPixels() const { return m_Surface != nullptr; }
+    /// A new RGBA32 surface with the picture's pixels (from memory, or the file read again), which
+    /// the caller frees; null when the file can no longer be read (logged).
+    SDL_Surface* CopyPixels() const;
 
     /// The renderer's copy, uploading it when missing or stale. Null when the upload fails.
     SDL_Texture* Upload(SDL_Renderer* renderer);
@@ -45,8 +54,14 @@ public:
     static void ContentsLost();
 
 private:
-    Texture(SDL_Surface* surface, std::string name);
+    Texture(SDL_Surface* surface, std::string name, bool fromFile);
+    /// The file's pixels as an RGBA32 surface; null with the reason in error.
+    static SDL_Surface* ReadFile(const std::string& path, std::string& error);
     SDL_Surface* m_Surface = nullptr;
+    bool m_FromFile = false;
+    bool m_ReadFailed = false;
+    bool m_Opaque = false;
+    std::uint64_t m_Serial = 0;
     SDL_Texture* m_Gpu = nullptr;
     unsigned m_Epoch = 0;
     unsigned m_Generation = 0;
