@@ -8,6 +8,7 @@
 #include "BenchGame.h"
 #include "Benchmarks.h"
 #include "Figures.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/ProcessMemory.h"
 
@@ -36,6 +37,8 @@ void Tour(benchmark::State& state, std::vector<std::string> scenes) {
             Play(5 * BenchGame::Fps);
             Figures::Put(kSection, "after 5 s in " + scene, "resident", Figures::Kb(ProcessMemory::StatusKb("VmRSS")));
             Figures::Put(kSection, "after 5 s in " + scene, "heap in use", Figures::Kb(ProcessMemory::HeapInUseKb()));
+            Figures::Put(kSection, "after 5 s in " + scene, "of which pictures kept at their drawn size",
+                         Figures::Kb(long(Renderer::Get().Copies().Bytes() / 1024)));
         }
     }
     Figures::Put(kSection, "peak so far (VmHWM)", "resident", Figures::Kb(ProcessMemory::StatusKb("VmHWM")));

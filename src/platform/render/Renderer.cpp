@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +39,13 @@ Renderer& Renderer::Get() {
 }
 
 Renderer::Renderer() {
+#ifdef __GLIBC__
+    // Pictures' pixels are large blocks made and freed as scenes come and go. Left to itself glibc
+    // raises its threshold for mapping blocks of their own to the largest block freed, and serves
+    // the next pictures from the heap, which keeps the freed pages; fixed, every picture's pixels
+    // go back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     Engine::Get().AddSystem(Phase::Visibility, "visibility notices", [] { VisibilityNotices::Run(); });
     Engine::Get().AddSystem(Phase::Render, "render", [this] { RenderFrame(); });
     // A new scene draws other pictures at other sizes; unloading unused assets frees the copies too.

@@ -8,6 +8,7 @@
 
 #include "platform/net/LocalFile.h"
 #include "platform/render/Image.h"
+#include "platform/render/ImageProbe.h"
 #include "platform/services/Log.h"
 
 namespace pc {
@@ -46,16 +47,16 @@ SDL_Surface* Duplicate(const SDL_Surface* s) {
 }
 }  // namespace
 
-Texture::Texture(SDL_Surface* surface, std::string name, bool fromFile)
+Texture::Texture(SDL_Surface* surface, std::string name)
     : m_Surface(surface),
-      m_FromFile(fromFile),
       m_Opaque(AllOpaque(surface)),
       m_Serial(++g_Serial),
       m_Width(surface->w),
       m_Height(surface->h),
-      m_Name(std::move(name)) {
-    SDL_SetSurfaceBlendMode(m_Surface, SDL_BLENDMODE_BLEND);
-}
+      m_Name(std::move(name)) {}
+
+Texture::Texture(int width, int height, std::string path)
+    : m_FromFile(true), m_Serial(++g_Serial), m_Width(width), m_Height(height), m_Name(std::move(path)) {}
 
 Texture::~Texture() {
     if (m_Gpu && m_Epoch == g_Epoch) SDL_DestroyTexture(m_Gpu);
@@ -86,9 +87,19 @@ SDL_Surface* Texture::ReadFile(const std::string& path, std::string& error) {
 }
 
 std::shared_ptr<Texture> Texture::FromFile(const std::string& path, std::string& error) {
-    SDL_Surface* s = ReadFile(path, error);
-    if (!s) return nullptr;
-    return std::shared_ptr<Texture>(new Texture(s, path, true));
+    // Only the header now (a complete file, its size within the cap); the pixels are decoded when
+    // the picture is first drawn, so a picture never shown costs no memory.
+    std::string bytes;
+    ImageProbe probe;
+    if (LocalFile::Read(path, LocalFile::MaxBytes, bytes, error) &&
+        ImageProbe::Inspect({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, probe, error)) {
+        if (std::uint64_t(probe.width) * probe.height <= Image::MaxPixels && probe.width > 0 && probe.height > 0)
+            return std::shared_ptr<Texture>(new Texture(int(probe.width), int(probe.height), path));
+        error = "picture is " + std::to_string(probe.width) + "x" + std::to_string(probe.height) +
+                ", more than the limit of " + std::to_string(Image::MaxPixels) + " pixels";
+    }
+    error = "cannot load picture \"" + path + "\": " + error;
+    return nullptr;
 }
 
 SDL_Surface* Texture::CopyPixels() const {
@@ -106,7 +117,7 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::u
     for (int y = 0; y < height; ++y)
         std::memcpy(static_cast<std::uint8_t*>(s->pixels) + std::size_t(y) * s->pitch,
                     rgba + std::size_t(y) * width * 4, std::size_t(width) * 4);
-    return std::shared_ptr<Texture>(new Texture(s, std::move(name), false));
+    return std::shared_ptr<Texture>(new Texture(s, std::move(name)));
 }
 
 std::shared_ptr<Texture> Texture::FromImage(const Image& image, std::string name) {
@@ -116,7 +127,7 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& image, std::string name
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
     SDL_Surface* rgba = ToRgba(surface);
     if (!rgba) return nullptr;
-    return std::shared_ptr<Texture>(new Texture(rgba, std::move(name), false));
+    return std::shared_ptr<Texture>(new Texture(rgba, std::move(name)));
 }
 
 const std::shared_ptr<Texture>& Texture::White() {
@@ -143,6 +154,7 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
             Log::Error(error);
             return nullptr;
         }
+        m_Opaque = AllOpaque(m_Surface);
     }
     // In the screen's own layout, so that drawing it moves pixels without reordering channels.
     SDL_Surface* screenOrder = SDL_ConvertSurfaceFormat(m_Surface, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -13,9 +13,10 @@ class Image;
 
 /// A picture with its copy on the current SDL renderer. The copy is made on first draw and made
 /// again after the renderer was replaced or lost its textures, so a texture never outlives the
-/// device it was uploaded to. A picture read from a file keeps no pixels in memory once uploaded
-/// (the renderer's copy is the only one; the file is read again for a new device); a picture made
-/// at run time keeps its pixels, as there is nothing to read them from again.
+/// device it was uploaded to. A picture from a file keeps no pixels in memory: its header is read
+/// when it is made, its pixels when it is first drawn, and once uploaded the renderer's copy is the
+/// only one (the file is read again for a new device). A picture made at run time keeps its
+/// pixels, as there is nothing to read them from again.
 class Texture {
 public:
     ~Texture();
@@ -35,11 +36,12 @@ public:
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
     const std::string& Name() const { return m_Name; }
-    /// Every pixel's alpha is full: drawn untinted, the picture needs no blending.
+    /// Every pixel's alpha is full: drawn untinted, the picture needs no blending (known once the
+    /// pixels were read: false before a file picture is first drawn).
     bool IsOpaque() const { return m_Opaque; }
     /// Tells pictures apart for the whole run (an address can be reused after a picture is freed).
     std::uint64_t Serial() const { return m_Serial; }
-    /// The pixels are in memory now (not yet uploaded, or made at run time).
+    /// The pixels are in memory now (made at run time; a file picture's only while it uploads).
     bool HoldsPixels() const { return m_Surface != nullptr; }
     /// A new RGBA32 surface with the picture's pixels (from memory, or the file read again), which
     /// the caller frees; null when the file can no longer be read (logged).
@@ -54,7 +56,9 @@ public:
     static void ContentsLost();
 
 private:
-    Texture(SDL_Surface* surface, std::string name, bool fromFile);
+    Texture(SDL_Surface* surface, std::string name);
+    /// A picture file whose pixels are read when it is first drawn.
+    Texture(int width, int height, std::string path);
     /// The file's pixels as an RGBA32 surface; null with the reason in error.
     static SDL_Surface* ReadFile(const std::string& path, std::string& error);
     SDL_Surface* m_Surface = nullptr;

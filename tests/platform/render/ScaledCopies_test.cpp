@@ -1,6 +1,6 @@
 // Pictures kept at their drawn size: the same pixels as scaling every frame, within their budget,
 // never made for a picture whose size keeps changing, and gone at a scene change; pictures read
-// from a file keep no pixels in memory once drawn and are read again for a new device.
+// from a file keep no pixels in memory and are read again for a new device.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -146,11 +146,12 @@ TEST_F(ScaledCopiesTest, ASceneChangeAndUnloadingUnusedAssetsDropTheCopies) {
     EXPECT_EQ(Pixel(21, 11), kRed) << "drawn again after the change";
 }
 
-TEST_F(ScaledCopiesTest, AFilePictureKeepsNoPixelsOnceDrawnAndIsReadAgainForANewDevice) {
+TEST_F(ScaledCopiesTest, AFilePictureKeepsNoPixelsInMemoryAndIsReadAgainForANewDevice) {
     const std::string runTime = "made at run time";
     const std::uint8_t green[4] = {0, 255, 0, 255};
     std::shared_ptr<Texture> made = Texture::FromPixels(1, 1, green, runTime);
-    EXPECT_TRUE(m_Picture->HoldsPixels()) << "not drawn yet";
+    EXPECT_FALSE(m_Picture->HoldsPixels()) << "not drawn yet: only its header was read";
+    EXPECT_EQ(m_Picture->Width(), 10);
     auto rect = std::make_shared<Rect>(Rect{0, 0, 10, 10});
     DrawEachFrame(rect, false);
     m_Drawers.push_back(Overlay::AddDrawer([made](OverlayContext&) {
