@@ -40,6 +40,21 @@ std::string Key(const std::string& scene, ScreenSize size) {
     return scene + "@" + std::to_string(size.width) + "x" + std::to_string(size.height);
 }
 
+const char* kShortcutSection = "What each drawing shortcut saves: the drawn frame with one switched off (median)";
+
+// The renderer's shortcuts, each switched off alone.
+struct ShortcutCase {
+    const char* name;
+    const char* column;
+    Renderer::Shortcuts off;
+};
+const ShortcutCase kShortcuts[] = {
+    {"no_copies", "without copies at drawn size", {false, true, true}},
+    {"no_cut", "without cutting to the screen", {true, false, true}},
+    {"no_opaque", "without unblended opaque copies", {true, true, false}},
+};
+std::map<std::string, std::map<std::string, Spread>> g_WithoutShortcut;  // by shortcut, then scene key
+
 struct Snapshot {
     std::vector<DrawItem> items;
     int rendererDraws = 0;
@@ -141,6 +156,28 @@ void Ours(benchmark::State& state, std::string scene, bool draw, BenchPlan plan,
 }
 
 // The same minute with the hidden debug console switched off: the difference is what it costs.
+void ShortcutRow(const std::string& scene, ScreenSize size) {
+    const std::string key = Key(scene, size);
+    if (g_Ours[1].count(key)) Figures::Put(kShortcutSection, key, "all on", Figures::Us(g_Ours[1][key].median));
+    for (const ShortcutCase& c : kShortcuts)
+        if (g_WithoutShortcut[c.name].count(key))
+            Figures::Put(kShortcutSection, key, c.column, Figures::Us(g_WithoutShortcut[c.name][key].median));
+}
+
+void OursWithoutShortcut(benchmark::State& state, std::string scene, ShortcutCase c, BenchPlan plan, ScreenSize size) {
+    Renderer::Get().SetShortcuts(c.off);
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        Spread s = OurMinute(scene, true, size, plan, state);
+        double total = std::chrono::duration<double>(Clock::now() - t0).count();
+        g_WithoutShortcut[c.name][Key(scene, size)] = s;
+        Publish(state, s, total / plan.minuteFrames);
+    }
+    Renderer::Get().SetShortcuts({});
+    ShortcutRow(scene, kNarrow);
+    ShortcutRow(scene, kWide);
+}
+
 void OursWithoutConsole(benchmark::State& state, std::string scene, BenchPlan plan) {
     DebugConsole* console = DebugConsole::Current();
     if (console) console->Owner().SetActive(false);
@@ -213,7 +250,19 @@ void RegisterFrameBenchmarks(const std::vector<std::string>& scenes, const Bench
         reg("ours_drawn_wide", [scene, plan](benchmark::State& s) { Ours(s, scene, true, plan, kWide); });
         reg("floor_box2d_sdl_wide", [scene, plan](benchmark::State& s) { FloorMinute(s, scene, 1, plan, kWide); });
         reg("floor_box2d_sdl_cut_wide", [scene, plan](benchmark::State& s) { FloorMinute(s, scene, 2, plan, kWide); });
+        for (const ShortcutCase& c : kShortcuts)
+            for (ScreenSize size : {kNarrow, kWide})
+                reg(std::string("ours_drawn_") + c.name + (size.width == kWide.width ? "_wide" : ""),
+                    [scene, c, plan, size](benchmark::State& s) { OursWithoutShortcut(s, scene, c, plan, size); });
     }
+    std::vector<std::string> shortcutColumns = {"all on"};
+    for (const ShortcutCase& c : kShortcuts) shortcutColumns.push_back(c.column);
+    Figures::Columns(kShortcutSection, shortcutColumns);
+    Figures::Note(kShortcutSection,
+                  "rows: the scene at 1024 x 768, and @2340x1080; each column plays the same minute with that one "
+                  "shortcut off (copies at drawn size: scaled or mirrored pictures kept at the size they are drawn; "
+                  "cutting: a scaled picture that is not copied is cut to the screen before SDL sees it; opaque: "
+                  "a picture with no translucent pixel, drawn untinted, is copied without blending)");
     Figures::Note(kSection,
                   "ours: Engine::Frame of the game as shipped (update, physics, animation, tweens, UI, "
                   "visibility; drawing with SDL's software renderer into a 1024 x 768 surface)");

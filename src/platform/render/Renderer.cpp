@@ -2,9 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -39,13 +36,6 @@ Renderer& Renderer::Get() {
 }
 
 Renderer::Renderer() {
-#ifdef __GLIBC__
-    // Pictures' pixels are large blocks made and freed as scenes come and go. Left to itself glibc
-    // raises its threshold for mapping blocks of their own to the largest block freed, and serves
-    // the next pictures from the heap, which keeps the freed pages; fixed, every picture's pixels
-    // go back to the system when freed.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
     Engine::Get().AddSystem(Phase::Visibility, "visibility notices", [] { VisibilityNotices::Run(); });
     Engine::Get().AddSystem(Phase::Render, "render", [this] { RenderFrame(); });
     // A new scene draws other pictures at other sizes; unloading unused assets frees the copies too.
@@ -55,6 +45,11 @@ Renderer::Renderer() {
         m_Copies.Clear();
         return n;
     });
+}
+
+void Renderer::SetShortcuts(const Shortcuts& shortcuts) {
+    m_Shortcuts = shortcuts;
+    m_Copies.Clear();
 }
 
 void Renderer::SizeCopies() { m_Copies.SetBudget(std::size_t(m_Width) * std::size_t(m_Height) * 4 * 6); }
@@ -232,11 +227,13 @@ void Renderer::DrawTexture(Texture& texture, const Rect& s, float degrees, bool 
     // The software renderer puts a picture on whole pixels, each edge cut towards zero.
     const int w = int(dst.w), h = int(dst.h);
     if (m_Software && degrees == 0 && (flip != 0 || w != texture.Width() || h != texture.Height())) {
-        if (SDL_Texture* copy = m_Copies.Find(m_Sdl, t, {texture.Serial(), w, h, flip})) {
+        SDL_Texture* copy = m_Shortcuts.copies ? m_Copies.Find(m_Sdl, t, {texture.Serial(), w, h, flip}) : nullptr;
+        if (copy) {
             t = copy;
             flip = 0;
             dst = {float(int(dst.x)), float(int(dst.y)), float(w), float(h)};
-        } else if (CutToScreen(texture.Width(), texture.Height(), flip, m_Width, m_Height, part, dst)) {
+        } else if (m_Shortcuts.cut &&
+                   CutToScreen(texture.Width(), texture.Height(), flip, m_Width, m_Height, part, dst)) {
             source = &part;
         }
     }
@@ -246,7 +243,8 @@ void Renderer::DrawTexture(Texture& texture, const Rect& s, float degrees, bool 
     // An opaque picture drawn untinted covers what is under it: the software renderer copies it
     // instead of blending every pixel. A mirrored or turned one goes through SDL's scratch surface,
     // whose blank corners must stay blended.
-    const bool opaque = m_Software && texture.IsOpaque() && alpha == 255 && degrees == 0 && flip == 0;
+    const bool opaque =
+        m_Software && m_Shortcuts.opaque && texture.IsOpaque() && alpha == 255 && degrees == 0 && flip == 0;
     SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (degrees == 0 && flip == 0) SDL_RenderCopyF(m_Sdl, t, source, &dst);
     else SDL_RenderCopyExF(m_Sdl, t, source, &dst, degrees, nullptr, SDL_RendererFlip(flip));

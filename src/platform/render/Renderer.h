@@ -87,6 +87,16 @@ public:
     };
     const FrameStats& LastFrameStats() const { return m_LastStats; }
 
+    /// The software renderer's shortcuts, each on unless switched off (the benchmarks switch one off
+    /// at a time to show what it saves): pictures kept at their drawn size, scaled pictures cut to
+    /// the screen, opaque pictures copied without blending.
+    struct Shortcuts {
+        bool copies = true;
+        bool cut = true;
+        bool opaque = true;
+    };
+    void SetShortcuts(const Shortcuts& shortcuts);
+    const Shortcuts& GetShortcuts() const { return m_Shortcuts; }
     /// Pictures kept at their drawn size (the software renderer only).
     const ScaledCopies& Copies() const { return m_Copies; }
 
@@ -113,6 +123,7 @@ private:
     bool m_DrawOnDemand = false;
     bool m_Software = false;
     ScaledCopies m_Copies;
+    Shortcuts m_Shortcuts;
     /// Sizes the copies' budget to the screen: six screens of pixels.
     void SizeCopies();
     void DrawScene();

@@ -1,5 +1,9 @@
 #include "platform/render/TextureCache.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/scene/AssetCaches.h"
 #include "platform/scene/ContentPaths.h"
 #include "platform/services/Log.h"
@@ -47,6 +51,11 @@ std::size_t TextureCache::Trim(bool) {
         }
     }
     m_Failed.clear();
+#ifdef __GLIBC__
+    // Pictures are the largest blocks the game frees; glibc keeps freed heap pages for the next
+    // allocation unless asked to give them back, and a scene change is the moment to ask.
+    if (dropped > 0) malloc_trim(0);
+#endif
     return dropped;
 }
 
