@@ -399,7 +399,13 @@ void Monkey::PlayGesture() {
         case Kind::Idle: Wait(Uniform(0.5, 5)); break;
     }
     ++m_Report.gestures[name];
-    Log::Debug(std::string("monkey: ") + name);
+    if (m_Options.consoleOpen) {
+        // The game says little at Info and above, so the console soaks on a line a gesture, each
+        // its own (numbered by frame): the store fills, drops its oldest and draws new lines.
+        Log::Info("monkey: " + std::string(name) + " at frame " + std::to_string(m_Report.frames));
+    } else {
+        Log::Debug(std::string("monkey: ") + name);
+    }
 }
 
 bool Monkey::AnswerConfirm() {
@@ -408,21 +414,45 @@ bool Monkey::AnswerConfirm() {
     for (auto [f, p] : std::map<int, Vector2>(m_Down)) Up(f, p);
     // A child looks at the question for a moment before choosing.
     Wait(Uniform(0.2, 1.5));
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    bool stuck = false;  // a problem already says why it cannot be answered
+    for (int attempt = 0; attempt < 3 && !stuck; ++attempt) {
         view = GameObject::FindObjectOfType<ConfirmView>();
         if (!view) break;
         GameObject* no = view->m_CloseButton.Get();
         std::optional<Vector2> at = no && m_Hooks.objectToScreen ? m_Hooks.objectToScreen(*no) : std::nullopt;
-        if (!at) {
-            Problem("the quit confirmation has no \"no\" button on the screen");
-            return true;
-        }
+        if (!at) Problem("the quit confirmation has no \"no\" button on the screen");
+        stuck = !at || !StepAsideFrom(*at);
+        if (stuck) break;
         TapAt(*at);
         Wait(0.3);
     }
-    if (GameObject::FindObjectOfType<ConfirmView>())
+    if (m_ConsoleAside) {
+        m_ConsoleAside = false;
+        if (DebugConsole* console = DebugConsole::Current()) console->SetOpen(true);
+    }
+    if (stuck) return true;
+    if (GameObject::FindObjectOfType<ConfirmView>()) {
         Problem("the quit confirmation stays open after three taps on \"no\"");
-    else ++m_Report.confirmsAnswered;
+    } else {
+        ++m_Report.confirmsAnswered;
+    }
+    return true;
+}
+
+bool Monkey::StepAsideFrom(Vector2 point) {
+    DebugConsole* console = m_Options.consoleOpen ? DebugConsole::Current() : nullptr;
+    if (!console || !console->IsOpen()) return true;
+    const DebugConsole::Layout layout = DebugConsole::LayoutFor(Screen::Width(), Screen::Height());
+    if (!layout.panel.Contains(point)) return true;
+    // The console takes the taps that land on it: close it with its own button, as a developer
+    // would, answer, and open it again.
+    m_ConsoleAside = true;
+    ++m_Report.consoleSteppedAside;
+    TapAt(layout.buttons[5].Center());
+    if (console->IsOpen()) {
+        Problem("the debug console's Close button does not close it");
+        return false;
+    }
     return true;
 }
 
@@ -461,6 +491,7 @@ void Monkey::KeepConsoleOpen() {
         }
         return;
     }
+    if (m_ConsoleAside) return;
     if (!console->IsOpen()) {
         console->SetOpen(true);
         if (m_Report.frames > 0) ++m_Report.consoleReopened;
@@ -564,7 +595,8 @@ std::string MonkeyReport::Summary() const {
         for (long kb : heapSamplesKb) out << " " << (kb + 512) / 1024;
     }
     if (consoleKeptOpen)
-        out << "\n  debug console kept open: closed by play " << consoleReopened << "x (opened again), " << consoleLines
+        out << "\n  debug console kept open: closed by play " << consoleReopened << "x (opened again), closed "
+            << consoleSteppedAside << "x to answer the quit confirmation under it, " << consoleLines
             << " lines held at the end, " << consoleDropped << " dropped";
     out << "\n  expected errors:";
     if (expectedErrors.empty()) out << " none";

@@ -70,6 +70,9 @@ struct MonkeyReport {
     /// (counted across the times play cleared it).
     bool consoleKeptOpen = false;
     int consoleReopened = 0;
+    /// How often the quit confirmation's "no" lay under the console, which the monkey then closed
+    /// with its Close button to answer and opened again.
+    int consoleSteppedAside = 0;
     std::size_t consoleLines = 0;
     long long consoleDropped = 0;
 
@@ -143,6 +146,9 @@ private:
     void OnError(const std::string& line);
     /// Opens the debug console if play closed it, and counts what it dropped.
     void KeepConsoleOpen();
+    /// With the console kept open: closes it (with its Close button) when `point` lies under it;
+    /// false, with a problem, when that fails.
+    bool StepAsideFrom(Vector2 point);
 
     RunnerHooks m_Hooks;
     MonkeyOptions m_Options;
@@ -163,6 +169,8 @@ private:
     // The console's dropped count as last seen, and what earlier clears took away from it.
     long long m_ConsoleDroppedSeen = 0, m_ConsoleDroppedBefore = 0;
     bool m_ConsoleMissingReported = false;
+    // Closed for a moment to answer the quit confirmation; not reopened until it is answered.
+    bool m_ConsoleAside = false;
 };
 
 }  // namespace pc

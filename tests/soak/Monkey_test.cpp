@@ -116,9 +116,20 @@ TEST_F(MonkeySoak, EveryReachableSceneSurvivesAMinuteOfMonkeyPlay) {
         EXPECT_GT(r.gestures[g], 0) << g;
 }
 
-TEST_F(MonkeySoak, TheQuitConfirmationIsAnsweredNo) {
+// With the debug console kept open the "no" lies under it: the monkey closes the console with its
+// Close button, answers, and opens it again.
+class MonkeyConfirm : public MonkeySoak, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MonkeyConfirm, TheQuitConfirmationIsAnsweredNo) {
+    const bool consoleOpen = GetParam();
     Boot("select");
-    Monkey monkey(Hooks(), MonkeyOptions{});
+    if (consoleOpen) {
+        DebugConsole::Install();
+        DebugConsole::Current()->SetOpen(true);
+    }
+    MonkeyOptions o;
+    o.consoleOpen = consoleOpen;
+    Monkey monkey(Hooks(), o);
     ASSERT_TRUE(monkey.Open("select"));
     monkey.PlayFor(1);
     // The castle map asks before leaving.
@@ -136,7 +147,17 @@ TEST_F(MonkeySoak, TheQuitConfirmationIsAnsweredNo) {
     monkey.PlayFor(2);
     EXPECT_EQ(SceneManager::Get().ActiveSceneName(), "select") << "\"no\" stays on the map";
     EXPECT_FALSE(AppFacts::QuitRequested());
+    EXPECT_TRUE(monkey.Report().Ok()) << monkey.Report().Summary();
+    if (consoleOpen) {
+        EXPECT_TRUE(DebugConsole::Current()->IsOpen());
+        EXPECT_EQ(monkey.Report().consoleSteppedAside, 1);
+        EXPECT_EQ(monkey.Report().consoleReopened, 0) << "closing it to answer is not play closing it";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Soak, MonkeyConfirm, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& p) {
+    return p.param ? "ConsoleOpen" : "ConsoleAway";
+});
 
 // The console open all through a soak, as `--console-open` runs it: play goes on under it, it is
 // open before every frame even when something closed it, and its dropped lines are counted across
