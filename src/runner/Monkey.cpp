@@ -399,13 +399,9 @@ void Monkey::PlayGesture() {
         case Kind::Idle: Wait(Uniform(0.5, 5)); break;
     }
     ++m_Report.gestures[name];
-    if (m_Options.consoleOpen) {
-        // The game says little at Info and above, so the console soaks on a line a gesture, each
-        // its own (numbered by frame): the store fills, drops its oldest and draws new lines.
-        Log::Info("monkey: " + std::string(name) + " at frame " + std::to_string(m_Report.frames));
-    } else {
-        Log::Debug(std::string("monkey: ") + name);
-    }
+    // With the console kept open its lines are soaked too: the gestures go to it (at Info, which
+    // it collects), besides the frame lines KeepConsoleOpen writes.
+    Log::Write(m_Options.consoleOpen ? LogLevel::Info : LogLevel::Debug, std::string("monkey: ") + name);
 }
 
 bool Monkey::AnswerConfirm() {
@@ -491,6 +487,10 @@ void Monkey::KeepConsoleOpen() {
         }
         return;
     }
+    // The game says little at Info and above: ten lines a second of its own, each new, fill the
+    // console within minutes, so it drops its oldest lines and draws new ones all through the soak.
+    if (m_Report.frames % ConsoleLineEvery == 0)
+        Log::Info("monkey: frame " + std::to_string(m_Report.frames) + " in " + m_Scene);
     if (m_ConsoleAside) return;
     if (!console->IsOpen()) {
         console->SetOpen(true);

@@ -146,6 +146,8 @@ private:
     void OnError(const std::string& line);
     /// Opens the debug console if play closed it, and counts what it dropped.
     void KeepConsoleOpen();
+    /// With the console kept open, a line of the monkey's own every this many frames.
+    static constexpr long long ConsoleLineEvery = 6;
     /// With the console kept open: closes it (with its Close button) when `point` lies under it;
     /// false, with a problem, when that fails.
     bool StepAsideFrom(Vector2 point);

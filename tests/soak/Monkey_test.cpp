@@ -196,6 +196,7 @@ TEST_F(MonkeySoak, KeepsTheDebugConsoleOpenWhileItPlays) {
     EXPECT_GE(r.consoleReopened, 1);
     EXPECT_GE(droppedBeforeClear, 500);
     EXPECT_GE(r.consoleDropped, droppedBeforeClear);
+    EXPECT_GE(r.consoleLines, 100u) << "the soak feeds the console lines of its own after the clear";
     EXPECT_GT(r.heapStartKb, 0);
     EXPECT_GT(r.heapEndKb, 0);
     EXPECT_NE(r.Summary().find("debug console kept open"), std::string::npos) << r.Summary();
