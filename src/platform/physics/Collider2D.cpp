@@ -10,6 +10,7 @@
 #include "platform/physics/ShapeList.h"
 #include "platform/scene/ClassBuilder.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Registry.h"
 #include "platform/services/Log.h"
 
 namespace pc {
@@ -35,7 +36,11 @@ std::string Collider2D::ShapeProblem() const {
     return why.empty() ? why : Explain(why);
 }
 
+// Listed with the UI hit boxes, in creation order, for the touch dispatcher's hit tests.
+Collider2D::Collider2D() { Registry<Component>::Add(Id()); }
+
 Collider2D::~Collider2D() {
+    Registry<Component>::Remove(Id());
     // Normally OnDisable already let go; this covers objects freed without their hooks.
     if (m_Registered) {
         PhysicsWorld& world = PhysicsWorld::Get();

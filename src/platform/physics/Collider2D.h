@@ -25,6 +25,7 @@ struct ShapeList;
 class Collider2D : public Component {
     PC_COMPONENT(Collider2D, Component)
 public:
+    Collider2D();
     ~Collider2D() override;
 
     bool IsTrigger() const { return m_IsTrigger; }

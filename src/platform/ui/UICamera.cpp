@@ -14,7 +14,7 @@
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/World.h"
+#include "platform/scene/Registry.h"
 #include "platform/services/Trace.h"
 #include "platform/ui/UICollider.h"
 #include "platform/ui/UIPanel.h"
@@ -36,12 +36,14 @@ struct HitShape {
     }
 };
 
+/// The active hit shapes, in creation order. UICollider and Collider2D list themselves in one
+/// registry, so this walks only them, never every component.
 std::vector<HitShape> Shapes() {
     std::vector<HitShape> out;
-    World::Get().ForEachActiveComponent([&](Component& c) {
-        if (auto* box = dynamic_cast<UICollider*>(&c)) out.push_back({c.GetGameObject(), box, nullptr});
-        else if (auto* body = dynamic_cast<Collider2D*>(&c)) out.push_back({c.GetGameObject(), nullptr, body});
-    });
+    for (Component* c : Registry<Component>::Collect([](const Component& c) { return c.IsActiveAndEnabled(); })) {
+        if (auto* box = dynamic_cast<UICollider*>(c)) out.push_back({c->GetGameObject(), box, nullptr});
+        else out.push_back({c->GetGameObject(), nullptr, static_cast<Collider2D*>(c)});
+    }
     return out;
 }
 

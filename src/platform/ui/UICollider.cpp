@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Registry.h"
 #include "platform/ui/UIWidget.h"
 
 namespace pc {
@@ -12,6 +13,11 @@ PC_REGISTER(UICollider) {
         .Property("size", &UICollider::Size, &UICollider::SetSize)
         .Property("center", &UICollider::Center, &UICollider::SetCenter);
 }
+
+// The dispatcher's hit shapes share one list, so hits that tie keep creation order.
+UICollider::UICollider() { Registry<Component>::Add(Id()); }
+
+UICollider::~UICollider() { Registry<Component>::Remove(Id()); }
 
 Vector2 UICollider::Size() const {
     if (m_Size.x != 0 || m_Size.y != 0) return m_Size;

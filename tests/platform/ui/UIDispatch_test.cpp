@@ -143,6 +143,42 @@ TEST_F(UIDispatchTest, TopmostWorldObjectBySpriteSorting) {
     EXPECT_EQ(Take(), (Heard{"Low press", "Low release", "Low click"}));
 }
 
+// World props that tie in draw order (no sprite, same depth) go to the one made first, whatever
+// mix of hit boxes and physics shapes they use; a destroyed one leaves the next to take the tap.
+struct TieCase {
+    const char* label;
+    bool firstIsBox, secondIsBox;
+};
+void PrintTo(const TieCase& c, std::ostream* os) { *os << c.label; }
+class UITie : public UIDispatchTest, public ::testing::WithParamInterface<TieCase> {
+protected:
+    GameObject* MakeTied(const std::string& name, bool box) {
+        GameObject* go = GameObject::Create(name);
+        go->SetPosition({2, 0, 0});
+        if (box) go->AddComponent<UICollider>()->SetSize({1, 1});
+        else go->AddComponent<BoxCollider2D>();
+        Probe(go);
+        return go;
+    }
+};
+
+TEST_P(UITie, TheFirstMadeWinsATie) {
+    GameObject* first = MakeTied("First", GetParam().firstIsBox);
+    MakeTied("Second", GetParam().secondIsBox);
+    MakeTied("Third", GetParam().firstIsBox);
+    Frames(1);
+    Tap(ScreenOfWorld(2, 0));
+    EXPECT_EQ(Take(), (Heard{"First press", "First release", "First click"}));
+    GameObject::Destroy(first);
+    Frames(1);
+    Tap(ScreenOfWorld(2, 0));
+    EXPECT_EQ(Take(), (Heard{"Second press", "Second release", "Second click"}));
+}
+INSTANTIATE_TEST_SUITE_P(Cases, UITie,
+                         ::testing::Values(TieCase{"box, then shape", true, false},
+                                           TieCase{"shape, then box", false, true}, TieCase{"boxes", true, true},
+                                           TieCase{"shapes", false, false}));
+
 TEST_F(UIDispatchTest, DisabledOrHiddenHitBoxesAreSkipped) {
     UISprite* a = MakeButton("A", {0, 0, 0}, 100, 100, 1);
     Probe(&a->Owner());
