@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsNotices.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/physics/Collider2D.h"
@@ -158,6 +159,10 @@ void PhysicsNotices::DeliverSide(int side, const ColliderPair& pair, Hook hook, 
     static const char* const kCollision[] = {"OnCollisionEnter2D", "OnCollisionStay2D", "OnCollisionExit2D"};
     const char* hookName = (trigger ? kTrigger : kCollision)[static_cast<int>(hook)];
 
+    // One collision for every receiver of this side, made again only if a handler changed the
+    // colliders it describes.
+    std::optional<Collision2D> collision;
+    const Collider2D* madeFor[2] = {nullptr, nullptr};
     for (ObjectId id : receivers) {
         self = FindCollider(selfId);
         Collider2D* other = FindCollider(otherId);
@@ -177,12 +182,16 @@ void PhysicsNotices::DeliverSide(int side, const ColliderPair& pair, Hook hook, 
                 }
             });
         } else {
-            const Collision2D collision = MakeCollision(*self, *other, side, info);
+            if (!collision || madeFor[0] != self || madeFor[1] != other) {
+                collision = MakeCollision(*self, *other, side, info);
+                madeFor[0] = self;
+                madeFor[1] = other;
+            }
             Guarded(where, [&] {
                 switch (hook) {
-                    case Hook::Enter: c->OnCollisionEnter2D(collision); break;
-                    case Hook::Stay: c->OnCollisionStay2D(collision); break;
-                    case Hook::Exit: c->OnCollisionExit2D(collision); break;
+                    case Hook::Enter: c->OnCollisionEnter2D(*collision); break;
+                    case Hook::Stay: c->OnCollisionStay2D(*collision); break;
+                    case Hook::Exit: c->OnCollisionExit2D(*collision); break;
                 }
             });
         }

@@ -66,6 +66,29 @@ TEST_F(CollisionTest, CollisionNoticeNamesTheOtherSideAsCollider) {
     EXPECT_EQ(ownBody, nullptr) << "the ground has no rigidbody";
 }
 
+// Every component of the object hears the same collision: its points, normal and speed.
+TEST_F(CollisionTest, EveryReceiverOnTheObjectGetsTheSameCollision) {
+    Ground();
+    GameObject* ball = Ball({0, 5});
+    Probe* second = ball->AddComponent<Probe>();
+    Steps(150);
+    const auto& first = ProbeOf(ball)->m_Collisions;
+    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(second->m_Collisions.size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        const Collision2D& a = first[i].collision;
+        const Collision2D& b = second->m_Collisions[i].collision;
+        EXPECT_EQ(first[i].what, second->m_Collisions[i].what) << i;
+        EXPECT_EQ(a.relativeVelocity.y, b.relativeVelocity.y) << i;
+        ASSERT_EQ(a.ContactCount(), b.ContactCount()) << i;
+        for (int k = 0; k < a.ContactCount(); ++k) {
+            const auto at = static_cast<std::size_t>(k);
+            EXPECT_EQ(a.contacts[at].point.y, b.contacts[at].point.y) << i;
+            EXPECT_EQ(a.contacts[at].normal.y, b.contacts[at].normal.y) << i;
+        }
+    }
+}
+
 TEST_F(CollisionTest, SlowTouchStillCountsAsACollision) {
     Ground();
     GameObject* ball = Ball({0, 1.01f});
