@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -23,6 +24,7 @@
 #include "debug_console/DebugConsole.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineModules.h"
+#include "platform/net/Downloader.h"
 #include "platform/scene/ContentPaths.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/AppFacts.h"
@@ -66,13 +68,23 @@ std::string DefaultContentRoot() {
 // How long a headless run without a script plays the opening.
 constexpr int SmokeSeconds = 10;
 
+/// Headless frames run as fast as the machine allows, except while a download or a file read is
+/// in flight: then each frame takes at least its own length of real time, so a script's timeout
+/// (in game seconds) still gives a slow or busy server that many real seconds to answer, as it
+/// would in a window.
 class HeadlessClock {
 public:
     explicit HeadlessClock(int fps) : m_Step(1.0 / fps) {}
     void Frame() {
+        using Clock = std::chrono::steady_clock;
+        const bool waiting = Downloader::Get().PendingCount() > 0;
+        const Clock::time_point begun = Clock::now();
         m_Real += m_Step;
         Engine::Get().Frame(m_Step, m_Real);
         EngineModules::AfterFrame(m_Step);
+        if (waiting)
+            std::this_thread::sleep_until(
+                begun + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(m_Step)));
     }
     double Real() const { return m_Real; }
 
