@@ -49,9 +49,10 @@ struct ShortcutCase {
     Renderer::Shortcuts off;
 };
 const ShortcutCase kShortcuts[] = {
-    {"no_copies", "without copies at drawn size", {false, true, true}},
-    {"no_cut", "without cutting to the screen", {true, false, true}},
-    {"no_opaque", "without unblended opaque copies", {true, true, false}},
+    {"no_copies", "without copies at drawn size", {false, true, true, true}},
+    {"no_cut", "without cutting to the screen", {true, false, true, true}},
+    {"no_opaque", "without unblended opaque copies", {true, true, false, true}},
+    {"no_tiles", "without drawing by tiles", {true, true, true, false}},
 };
 std::map<std::string, std::map<std::string, Spread>> g_WithoutShortcut;  // by shortcut, then scene key
 
@@ -262,7 +263,9 @@ void RegisterFrameBenchmarks(const std::vector<std::string>& scenes, const Bench
                   "rows: the scene at 1024 x 768, and @2340x1080; each column plays the same minute with that one "
                   "shortcut off (copies at drawn size: scaled or mirrored pictures kept at the size they are drawn; "
                   "cutting: a scaled picture that is not copied is cut to the screen before SDL sees it; opaque: "
-                  "a picture with no translucent pixel, drawn untinted, is copied without blending)");
+                  "a picture with no translucent pixel, drawn untinted, is copied without blending; tiles: a picture "
+                  "drawn at its own size or through its copy skips its clear 64 x 64 tiles and copies its opaque "
+                  "ones without blending)");
     Figures::Note(kSection,
                   "ours: Engine::Frame of the game as shipped (update, physics, animation, tweens, UI, "
                   "visibility; drawing with SDL's software renderer into a 1024 x 768 surface)");

@@ -13,6 +13,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/PictureTiles.h"
 #include "platform/render/ScreenCut.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
@@ -226,16 +227,21 @@ void Renderer::DrawTexture(Texture& texture, const Rect& s, float degrees, bool 
     const SDL_Rect* source = nullptr;
     // The software renderer puts a picture on whole pixels, each edge cut towards zero.
     const int w = int(dst.w), h = int(dst.h);
+    const PictureTiles* tiles = nullptr;  // set when the picture goes on the screen pixel for pixel
     if (m_Software && degrees == 0 && (flip != 0 || w != texture.Width() || h != texture.Height())) {
-        SDL_Texture* copy = m_Shortcuts.copies ? m_Copies.Find(m_Sdl, t, {texture.Serial(), w, h, flip}) : nullptr;
+        const ScaledCopies::Copy* copy =
+            m_Shortcuts.copies ? m_Copies.Find(m_Sdl, t, {texture.Serial(), w, h, flip}) : nullptr;
         if (copy) {
-            t = copy;
+            t = copy->texture;
+            tiles = &copy->tiles;
             flip = 0;
             dst = {float(int(dst.x)), float(int(dst.y)), float(w), float(h)};
         } else if (m_Shortcuts.cut &&
                    CutToScreen(texture.Width(), texture.Height(), flip, m_Width, m_Height, part, dst)) {
             source = &part;
         }
+    } else if (m_Software && degrees == 0) {
+        tiles = &texture.Tiles();
     }
     const Uint8 alpha = Channel(tint.a);
     SDL_SetTextureColorMod(t, Channel(tint.r), Channel(tint.g), Channel(tint.b));
@@ -245,10 +251,47 @@ void Renderer::DrawTexture(Texture& texture, const Rect& s, float degrees, bool 
     // whose blank corners must stay blended.
     const bool opaque =
         m_Software && m_Shortcuts.opaque && texture.IsOpaque() && alpha == 255 && degrees == 0 && flip == 0;
+    if (tiles && m_Shortcuts.tiles && DrawByTiles(t, *tiles, int(dst.x), int(dst.y), alpha)) {
+        ++m_Stats.draws;
+        ++m_Stats.tiled;
+        return;
+    }
     SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (degrees == 0 && flip == 0) SDL_RenderCopyF(m_Sdl, t, source, &dst);
     else SDL_RenderCopyExF(m_Sdl, t, source, &dst, degrees, nullptr, SDL_RendererFlip(flip));
     ++m_Stats.draws;
+}
+
+bool Renderer::DrawByTiles(SDL_Texture* t, const PictureTiles& tiles, int x, int y, std::uint8_t alpha) {
+    if (tiles.Empty() || tiles.AllMixed() || tiles.AllOpaque()) return false;
+    // Each row of tiles goes as runs of neighbours drawn the same way: skipped, copied or blended.
+    // A translucent tint blends the opaque tiles too.
+    enum Way { Skip, Copy, Blend };
+    auto way = [&](int c, int r) {
+        switch (tiles.At(c, r)) {
+            case PictureTiles::Kind::Clear: return Skip;
+            case PictureTiles::Kind::Opaque: return alpha == 255 ? Copy : Blend;
+            default: return Blend;
+        }
+    };
+    const int size = PictureTiles::Size;
+    for (int r = 0; r < tiles.Rows(); ++r) {
+        const int top = y + r * size, rowHeight = std::min(size, tiles.Height() - r * size);
+        if (top >= m_Height || top + rowHeight <= 0) continue;
+        for (int c = 0; c < tiles.Columns();) {
+            const Way w = way(c, r);
+            int end = c + 1;
+            while (end < tiles.Columns() && way(end, r) == w) ++end;
+            const int left = c * size, right = std::min(tiles.Width(), end * size);
+            c = end;
+            if (w == Skip || x + left >= m_Width || x + right <= 0) continue;
+            const SDL_Rect src{left, r * size, right - left, rowHeight};
+            const SDL_Rect dst{x + left, top, right - left, rowHeight};
+            SDL_SetTextureBlendMode(t, w == Copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderCopy(m_Sdl, t, &src, &dst);
+        }
+    }
+    return true;
 }
 
 void Renderer::FillRect(const Rect& s, Color c) {

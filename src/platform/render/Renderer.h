@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 struct SDL_Renderer;
 struct SDL_Window;
 struct SDL_Surface;
+struct SDL_Texture;
 union SDL_Event;
 
 namespace pc {
@@ -18,6 +20,7 @@ namespace pc {
 class Texture;
 class Image;
 class Camera;
+class PictureTiles;
 
 /// Owns the SDL window and renderer (or, headless, a software renderer drawing into an
 /// off-screen surface) and draws each frame: the world through every camera by depth, then the
@@ -84,16 +87,19 @@ public:
         int sprites = 0;  ///< sprite renderers drawn, summed over cameras
         int cameras = 0;
         int draws = 0;  ///< every picture drawn (sprites, widgets, overlays)
+        int tiled = 0;  ///< of those, drawn by tiles
     };
     const FrameStats& LastFrameStats() const { return m_LastStats; }
 
     /// The software renderer's shortcuts, each on unless switched off (the benchmarks switch one off
     /// at a time to show what it saves): pictures kept at their drawn size, scaled pictures cut to
-    /// the screen, opaque pictures copied without blending.
+    /// the screen, opaque pictures copied without blending, and a picture drawn at its own size or
+    /// through its copy drawn by tiles (clear tiles skipped, opaque ones copied without blending).
     struct Shortcuts {
         bool copies = true;
         bool cut = true;
         bool opaque = true;
+        bool tiles = true;
     };
     void SetShortcuts(const Shortcuts& shortcuts);
     const Shortcuts& GetShortcuts() const { return m_Shortcuts; }
@@ -127,6 +133,9 @@ private:
     /// Sizes the copies' budget to the screen: six screens of pixels.
     void SizeCopies();
     void DrawScene();
+    /// Draws an untransformed picture whose top-left pixel goes at (x, y) tile run by tile run;
+    /// false when drawing it whole is as good (every tile mixed, or every tile opaque).
+    bool DrawByTiles(SDL_Texture* texture, const PictureTiles& tiles, int x, int y, std::uint8_t alpha);
     std::vector<std::string> m_PendingShots;
     struct Pass {
         int id;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <map>
 
+#include "platform/render/PictureTiles.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -28,6 +30,12 @@ public:
         auto operator<=>(const Key&) const = default;
     };
 
+    /// A kept copy and its clear, opaque and mixed tiles (read back once, when it is made).
+    struct Copy {
+        SDL_Texture* texture = nullptr;
+        PictureTiles tiles;
+    };
+
     ScaledCopies() = default;
     ~ScaledCopies();
     ScaledCopies(const ScaledCopies&) = delete;
@@ -39,7 +47,7 @@ public:
     /// The copy of `source` (the renderer's texture of the picture) at key's size and mirroring,
     /// made now when the picture was drawn so in the frame before; null when there is none yet (the
     /// caller draws the source itself).
-    SDL_Texture* Find(SDL_Renderer* renderer, SDL_Texture* source, const Key& key);
+    const Copy* Find(SDL_Renderer* renderer, SDL_Texture* source, const Key& key);
     /// A new frame is being drawn: what was not asked for in the last one stops counting as steady.
     void NextFrame();
     /// Frees every copy (the renderer changes, lost its textures, or the scene changed).
@@ -50,11 +58,11 @@ public:
 
 private:
     struct Entry {
-        SDL_Texture* copy = nullptr;
+        Copy copy;
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
     };
-    SDL_Texture* Make(SDL_Renderer* renderer, SDL_Texture* source, const Key& key);
+    Copy Make(SDL_Renderer* renderer, SDL_Texture* source, const Key& key);
     /// Frees the least recently drawn copies until `bytes` more fit in the budget.
     void MakeRoom(std::size_t bytes);
 

@@ -27,13 +27,9 @@ SDL_Surface* ToRgba(SDL_Surface* s) {
     return converted;
 }
 
-bool AllOpaque(const SDL_Surface* s) {
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(s->pixels) + std::size_t(y) * std::size_t(s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if (row[std::size_t(x) * 4 + 3] != 255) return false;
-    }
-    return true;
+// RGBA32 names its channels in byte order, so alpha is each pixel's fourth byte.
+PictureTiles TilesOf(const SDL_Surface* s) {
+    return PictureTiles::Classify(static_cast<const std::uint8_t*>(s->pixels), s->pitch, s->w, s->h, 3);
 }
 
 SDL_Surface* Duplicate(const SDL_Surface* s) {
@@ -49,7 +45,7 @@ SDL_Surface* Duplicate(const SDL_Surface* s) {
 
 Texture::Texture(SDL_Surface* surface, std::string name)
     : m_Surface(surface),
-      m_Opaque(AllOpaque(surface)),
+      m_Tiles(TilesOf(surface)),
       m_Serial(++g_Serial),
       m_Width(surface->w),
       m_Height(surface->h),
@@ -154,7 +150,7 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
             Log::Error(error);
             return nullptr;
         }
-        m_Opaque = AllOpaque(m_Surface);
+        m_Tiles = TilesOf(m_Surface);
     }
     // In the screen's own layout, so that drawing it moves pixels without reordering channels.
     SDL_Surface* screenOrder = SDL_ConvertSurfaceFormat(m_Surface, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/PictureTiles.h"
+
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Renderer;
@@ -38,7 +40,9 @@ public:
     const std::string& Name() const { return m_Name; }
     /// Every pixel's alpha is full: drawn untinted, the picture needs no blending (known once the
     /// pixels were read: false before a file picture is first drawn).
-    bool IsOpaque() const { return m_Opaque; }
+    bool IsOpaque() const { return m_Tiles.AllOpaque(); }
+    /// The picture's clear, opaque and mixed tiles (none before a file picture is first drawn).
+    const PictureTiles& Tiles() const { return m_Tiles; }
     /// Tells pictures apart for the whole run (an address can be reused after a picture is freed).
     std::uint64_t Serial() const { return m_Serial; }
     /// The pixels are in memory now (made at run time; a file picture's only while it uploads).
@@ -64,7 +68,7 @@ private:
     SDL_Surface* m_Surface = nullptr;
     bool m_FromFile = false;
     bool m_ReadFailed = false;
-    bool m_Opaque = false;
+    PictureTiles m_Tiles;
     std::uint64_t m_Serial = 0;
     SDL_Texture* m_Gpu = nullptr;
     unsigned m_Epoch = 0;
