@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 
 #include "core/App.h"
 #include "core/GameBoot.h"
@@ -39,6 +40,8 @@ double g_Boot = 0;
 std::string g_Content;
 int g_Errors = 0;
 std::vector<std::string> g_FirstErrors;
+std::string g_DataBase;
+int g_DataRuns = 0;
 
 }  // namespace
 
@@ -49,6 +52,7 @@ bool BenchGame::Start(const std::string& content, const std::string& data) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return false;
     g_Content = content;
     ContentPaths::SetRoot(content);
+    g_DataBase = data;
     AppFacts::SetDataFolder(data);
     UrlOpener::SetLaunchEnabled(false);
     Random::Seed(1);
@@ -68,6 +72,13 @@ bool BenchGame::Start(const std::string& content, const std::string& data) {
     Frame();
     g_Boot = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     return true;
+}
+
+void BenchGame::FreshData() {
+    // Inside the start's folder, which goes with everything in it when the benchmarks end.
+    const std::filesystem::path folder = std::filesystem::path(g_DataBase) / ("run" + std::to_string(++g_DataRuns));
+    AppFacts::SetDataFolder(folder);
+    SettingsStore::Get().Open(AppFacts::DataFolder());
 }
 
 double BenchGame::BootSeconds() { return g_Boot; }

@@ -38,6 +38,10 @@ public:
     static double BootSeconds();
     static const std::string& Content();
 
+    /// Points the game at a new, empty data folder (and opens the settings there), so that a run
+    /// starts from what a first launch saves, not from what the runs before it saved.
+    static void FreshData();
+
     static void Frame();
     /// Opens a scene through the loader (the fade, "Loading", the fetch) and waits for it.
     static bool Open(const std::string& scene, double timeoutSeconds = 30);

@@ -112,6 +112,7 @@ void Report(const std::string& scene) {
 
 // Plays the minute in the scene; with capture, keeps what is drawn halfway through.
 Spread OurMinute(const std::string& scene, bool draw, ScreenSize size, const BenchPlan& plan, benchmark::State& state) {
+    BenchGame::FreshData();
     BenchGame::SetDrawing(draw, size.width, size.height);
     if (!BenchGame::Open(scene)) {
         state.SkipWithError(("cannot open " + scene).c_str());
