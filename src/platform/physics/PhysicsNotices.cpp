@@ -40,8 +40,18 @@ Collision2D MakeCollision(Collider2D& self, Collider2D& other, int side, const C
     return c;
 }
 
-void CollectComponents(const GameObject& go, std::vector<ObjectId>& out) {
-    for (const auto& c : go.Components()) out.push_back(c->Id());
+// The components of an object whose class handles the notice.
+void CollectComponents(const GameObject& go, FrameHooks::Bit hook, std::vector<ObjectId>& out) {
+    for (const auto& c : go.Components())
+        if (c->Overrides(hook)) out.push_back(c->Id());
+}
+
+FrameHooks::Bit HookBit(bool trigger, int hook) {
+    static constexpr FrameHooks::Bit kTrigger[] = {FrameHooks::TriggerEnter, FrameHooks::TriggerStay,
+                                                   FrameHooks::TriggerExit};
+    static constexpr FrameHooks::Bit kCollision[] = {FrameHooks::CollisionEnter, FrameHooks::CollisionStay,
+                                                     FrameHooks::CollisionExit};
+    return (trigger ? kTrigger : kCollision)[hook];
 }
 
 }  // namespace
@@ -151,9 +161,11 @@ void PhysicsNotices::DeliverSide(int side, const ColliderPair& pair, Hook hook, 
     // Ids first: handlers may add, remove or destroy components and objects while we walk.
     std::vector<ObjectId> receivers;
     GameObject* own = self->GetGameObject();
-    CollectComponents(*own, receivers);
+    const FrameHooks::Bit bit = HookBit(trigger, static_cast<int>(hook));
+    CollectComponents(*own, bit, receivers);
     if (Rigidbody2D* rb = self->AttachedRigidbody(); rb && rb->GetGameObject() && rb->GetGameObject() != own)
-        CollectComponents(*rb->GetGameObject(), receivers);
+        CollectComponents(*rb->GetGameObject(), bit, receivers);
+    if (receivers.empty()) return;
 
     static const char* const kTrigger[] = {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"};
     static const char* const kCollision[] = {"OnCollisionEnter2D", "OnCollisionStay2D", "OnCollisionExit2D"};

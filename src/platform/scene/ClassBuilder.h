@@ -144,14 +144,16 @@ private:
 /// In the class's .cpp, inside its namespace, followed by the body of the description function:
 ///   PC_REGISTER(STA_Dog) { r.Field("m_Speed", &STA_Dog::m_Speed).Method("ActionBegin", &STA_Dog::ActionBegin); }
 /// StaticClass, a member, names the hooks (private overrides too) to note which ones the class has.
-#define PC_REGISTER(Cls)                                                                                      \
-    static void PcDescribe_##Cls(::pc::ClassBuilder<Cls>& r);                                                 \
-    static_assert(std::is_base_of_v<Cls::Super, Cls>, #Cls " must derive from the class PC_COMPONENT names"); \
-    const ::pc::ClassInfo& Cls::StaticClass() {                                                               \
-        static const ::pc::ClassInfo& info = ::pc::DefineClass<Cls>(                                          \
-            #Cls, Cls::Super::StaticClass(), &PcDescribe_##Cls,                                               \
-            ::pc::FrameHooks::Declared(&Cls::Start, &Cls::Update, &Cls::FixedUpdate, &Cls::LateUpdate));      \
-        return info;                                                                                          \
-    }                                                                                                         \
-    [[maybe_unused]] static const bool pc_registered_##Cls = (Cls::StaticClass(), true);                      \
+#define PC_REGISTER(Cls)                                                                                             \
+    static void PcDescribe_##Cls(::pc::ClassBuilder<Cls>& r);                                                        \
+    static_assert(std::is_base_of_v<Cls::Super, Cls>, #Cls " must derive from the class PC_COMPONENT names");        \
+    const ::pc::ClassInfo& Cls::StaticClass() {                                                                      \
+        static const ::pc::ClassInfo& info = ::pc::DefineClass<Cls>(                                                 \
+            #Cls, Cls::Super::StaticClass(), &PcDescribe_##Cls,                                                      \
+            ::pc::FrameHooks::Declared(&Cls::Start, &Cls::Update, &Cls::FixedUpdate, &Cls::LateUpdate,               \
+                                       &Cls::OnTriggerEnter2D, &Cls::OnTriggerStay2D, &Cls::OnTriggerExit2D,         \
+                                       &Cls::OnCollisionEnter2D, &Cls::OnCollisionStay2D, &Cls::OnCollisionExit2D)); \
+        return info;                                                                                                 \
+    }                                                                                                                \
+    [[maybe_unused]] static const bool pc_registered_##Cls = (Cls::StaticClass(), true);                             \
     static void PcDescribe_##Cls([[maybe_unused]] ::pc::ClassBuilder<Cls>& r)

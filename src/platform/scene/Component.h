@@ -42,6 +42,8 @@ public:
     void SetEnabled(bool enabled);
     /// Enabled and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
+    /// Whether this component's class overrides the hook (every hook, until the world registers it).
+    bool Overrides(FrameHooks::Bit hook) const { return m_Hooks.Has(hook); }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -77,7 +79,7 @@ private:
     bool m_Started = false;
     bool m_EnableCalled = false;
     bool m_Removed = false;
-    FrameHooks m_Hooks;  ///< which frame hooks the world calls (set when it registers)
+    FrameHooks m_Hooks;  ///< which hooks the engine calls (set when the world registers it)
 };
 
 }  // namespace pc

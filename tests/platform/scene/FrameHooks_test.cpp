@@ -53,6 +53,15 @@ public:
     void Update() override { ++g_HookCalls["Unlisted.Update"]; }
 };
 
+/// Hears two of the contact notices and nothing else.
+class Toucher : public Component {
+    PC_COMPONENT(Toucher, Component)
+public:
+    void OnTriggerEnter2D(Collider2D&) override {}
+    void OnCollisionExit2D(const Collision2D&) override {}
+};
+PC_REGISTER(Toucher) {}
+
 /// Throws from its update; with m_Vanish it first destroys its own object.
 class Thrower : public Component {
     PC_COMPONENT(Thrower, Component)
@@ -80,7 +89,7 @@ TEST_F(FrameHooksTest, EachClassIsCalledForTheHooksItOverridesAndNoOthers) {
         const char* name;
         const ClassInfo& cls;
         const std::type_info& type;
-        std::uint8_t hooks;
+        std::uint16_t hooks;
     };
     const Case cases[] = {
         {"nothing overridden", Still::StaticClass(), typeid(Still), 0},
@@ -88,6 +97,8 @@ TEST_F(FrameHooksTest, EachClassIsCalledForTheHooksItOverridesAndNoOthers) {
         {"two overrides", Mover::StaticClass(), typeid(Mover), FrameHooks::Update | FrameHooks::FixedUpdate},
         {"inherited from a registered base", SlowMover::StaticClass(), typeid(SlowMover),
          FrameHooks::Update | FrameHooks::FixedUpdate},
+        {"contact notices", Toucher::StaticClass(), typeid(Toucher),
+         FrameHooks::TriggerEnter | FrameHooks::CollisionExit},
         {"a subclass that did not register", Still::StaticClass(), typeid(Unlisted), FrameHooks::All},
     };
     for (const Case& c : cases) EXPECT_EQ(c.cls.HooksFor(c.type).bits, c.hooks) << c.name;
