@@ -51,6 +51,7 @@ public:
         Rect panel, header, graph, lines;
         std::array<Rect, 6> buttons;  // Debug, Info, Warning, Error, Clear, Close
     };
+    static constexpr std::size_t CloseButton = 5;  ///< its place in Layout::buttons
     static Layout LayoutFor(int width, int height);
     static Color LevelColour(LogLevel level);
 

@@ -444,7 +444,7 @@ bool Monkey::StepAsideFrom(Vector2 point) {
     // would, answer, and open it again.
     m_ConsoleAside = true;
     ++m_Report.consoleSteppedAside;
-    TapAt(layout.buttons[5].Center());
+    TapAt(layout.buttons[DebugConsole::CloseButton].Center());
     if (console->IsOpen()) {
         Problem("the debug console's Close button does not close it");
         return false;

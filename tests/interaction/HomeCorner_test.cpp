@@ -42,19 +42,9 @@ Inset HomeInset(const std::string& scene, Size size) {
         {{"dump", {"/UI Root", kHome}}},
     });
     WriteFile(dir / "script.json", script.dump());
-    const std::vector<std::string> args{"--headless",
-                                        "--script",
-                                        (dir / "script.json").string(),
-                                        "--content",
-                                        PC_CONTENT_DIR,
-                                        "--data",
-                                        (dir / "data").string(),
-                                        "--trace",
-                                        (dir / "trace.jsonl").string(),
-                                        "--start",
-                                        scene,
-                                        "--size",
-                                        std::to_string(size.width) + "x" + std::to_string(size.height)};
+    std::vector<std::string> args = ChildProcess::ScriptArgs(dir / "script.json", dir);
+    args.insert(args.end(),
+                {"--start", scene, "--size", std::to_string(size.width) + "x" + std::to_string(size.height)});
     EXPECT_EQ(ChildProcess::Run(ChildProcess::GameExecutable(), args, dir / "out.txt"), 0) << ReadFile(dir / "out.txt");
     std::istringstream lines(ReadFile(dir / "trace.jsonl"));
     for (std::string line; std::getline(lines, line);) {

@@ -170,21 +170,8 @@ TEST_P(PromoScenarioTest, Plays) {
     ASSERT_FALSE(server.Root().empty()) << server.Log();
 
     const fs::path script = fs::path(PC_SOURCE_DIR) / "tests/scenarios" / (std::string(s.script) + ".json");
-    std::vector<std::string> args{"--headless",
-                                  "--script",
-                                  script.string(),
-                                  "--content",
-                                  PC_CONTENT_DIR,
-                                  "--data",
-                                  (dir / "data").string(),
-                                  "--trace",
-                                  (dir / "trace.jsonl").string(),
-                                  "--start",
-                                  "title",
-                                  "--seed",
-                                  "4",
-                                  "--promo-root",
-                                  server.Root()};
+    std::vector<std::string> args = ChildProcess::ScriptArgs(script, dir);
+    args.insert(args.end(), {"--start", "title", "--seed", "4", "--promo-root", server.Root()});
     args.insert(args.end(), s.game.begin(), s.game.end());
     ASSERT_EQ(ChildProcess::Run(ChildProcess::GameExecutable(), args, dir / "out.txt"), 0)
         << ReadAll(dir / "out.txt") << "\nserver:\n"

@@ -15,6 +15,19 @@ namespace pc::test {
 
 std::string ChildProcess::GameExecutable() { return std::string(PC_BINARY_DIR) + "/princecastle"; }
 
+std::vector<std::string> ChildProcess::ScriptArgs(const std::filesystem::path& script,
+                                                  const std::filesystem::path& dir) {
+    return {"--headless",
+            "--script",
+            script.string(),
+            "--content",
+            PC_CONTENT_DIR,
+            "--data",
+            (dir / "data").string(),
+            "--trace",
+            (dir / "trace.jsonl").string()};
+}
+
 namespace {
 
 pid_t Start(const std::string& program, std::vector<std::string> args, const std::filesystem::path& output) {

@@ -10,6 +10,9 @@ class ChildProcess {
 public:
     /// The game's executable in this build.
     static std::string GameExecutable();
+    /// The game's arguments to play `script` headless on the cooked content of this build, with its
+    /// user data in dir/data and its trace in dir/trace.jsonl.
+    static std::vector<std::string> ScriptArgs(const std::filesystem::path& script, const std::filesystem::path& dir);
 
     /// Runs `program` with `args` to its end. Its output and errors go to `output` (emptied
     /// first), or nowhere when `output` is empty. Returns its exit code; -1 when it could not be

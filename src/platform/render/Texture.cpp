@@ -32,13 +32,13 @@ PictureTiles TilesOf(const SDL_Surface* s) {
     return PictureTiles::Classify(static_cast<const std::uint8_t*>(s->pixels), s->pitch, s->w, s->h, 3);
 }
 
-SDL_Surface* Duplicate(const SDL_Surface* s) {
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_RGBA32);
+// A new RGBA32 surface holding a copy of width x height pixels, `pitch` bytes a row.
+SDL_Surface* RgbaSurface(int width, int height, const std::uint8_t* pixels, std::size_t pitch) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!out) return nullptr;
-    for (int y = 0; y < s->h; ++y)
+    for (int y = 0; y < height; ++y)
         std::memcpy(static_cast<std::uint8_t*>(out->pixels) + std::size_t(y) * std::size_t(out->pitch),
-                    static_cast<const std::uint8_t*>(s->pixels) + std::size_t(y) * std::size_t(s->pitch),
-                    std::size_t(s->w) * 4);
+                    pixels + std::size_t(y) * pitch, std::size_t(width) * 4);
     return out;
 }
 }  // namespace
@@ -71,14 +71,8 @@ SDL_Surface* Texture::ReadFile(const std::string& path, std::string& error) {
         error = "cannot load picture \"" + path + "\": " + error;
         return nullptr;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image->Width(), image->Height(), 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) {
-        error = "cannot load picture \"" + path + "\": " + SDL_GetError();
-        return nullptr;
-    }
-    for (int y = 0; y < s->h; ++y)
-        std::memcpy(static_cast<std::uint8_t*>(s->pixels) + std::size_t(y) * std::size_t(s->pitch),
-                    image->Pixels().data() + std::size_t(y) * image->Pitch(), std::size_t(s->w) * 4);
+    SDL_Surface* s = RgbaSurface(image->Width(), image->Height(), image->Pixels().data(), image->Pitch());
+    if (!s) error = "cannot load picture \"" + path + "\": " + SDL_GetError();
     return s;
 }
 
@@ -99,7 +93,9 @@ std::shared_ptr<Texture> Texture::FromFile(const std::string& path, std::string&
 }
 
 SDL_Surface* Texture::CopyPixels() const {
-    if (m_Surface) return Duplicate(m_Surface);
+    if (m_Surface)
+        return RgbaSurface(m_Surface->w, m_Surface->h, static_cast<const std::uint8_t*>(m_Surface->pixels),
+                           std::size_t(m_Surface->pitch));
     std::string error;
     SDL_Surface* s = ReadFile(m_Name, error);
     if (!s) Log::Error(error);
@@ -108,11 +104,8 @@ SDL_Surface* Texture::CopyPixels() const {
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::uint8_t* rgba, std::string name) {
     if (width <= 0 || height <= 0 || !rgba) return nullptr;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = RgbaSurface(width, height, rgba, std::size_t(width) * 4);
     if (!s) return nullptr;
-    for (int y = 0; y < height; ++y)
-        std::memcpy(static_cast<std::uint8_t*>(s->pixels) + std::size_t(y) * s->pitch,
-                    rgba + std::size_t(y) * width * 4, std::size_t(width) * 4);
     return std::shared_ptr<Texture>(new Texture(s, std::move(name)));
 }
 
