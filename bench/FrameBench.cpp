@@ -84,30 +84,23 @@ void Report(const std::string& scene) {
         Figures::Put(kSection, scene, "ratio", Figures::Ratio(g_Ours[0][scene].median, g_Floor[0][scene].median));
     if (g_NoConsole.count(scene))
         Figures::Put(kSection, scene, "ours: simulation, no debug console", cell(g_NoConsole[scene]));
-    if (g_Ours[1].count(scene)) Figures::Put(kSection, scene, "ours: simulation + drawing", cell(g_Ours[1][scene]));
-    if (g_Floor[1].count(scene)) Figures::Put(kSection, scene, "floor: Box2D + SDL", cell(g_Floor[1][scene]));
-    if (g_Ours[1].count(scene) && g_Floor[1].count(scene))
-        Figures::Put(kSection, scene, "ratio ", Figures::Ratio(g_Ours[1][scene].median, g_Floor[1][scene].median));
-    if (g_Floor[2].count(scene)) Figures::Put(kSection, scene, "floor, cut to the screen", cell(g_Floor[2][scene]));
-    if (auto it = g_Snapshots.find(scene); it != g_Snapshots.end()) {
-        Figures::Put(
-            kSection, scene, "pictures",
-            std::to_string(it->second.items.size()) + " (renderer: " + std::to_string(it->second.rendererDraws) + ")");
-        Figures::Put(kSection, scene, "bodies", std::to_string(it->second.bodies));
-        Figures::Put(kSection, scene, "largest picture", std::to_string(int(it->second.largestSide)) + " px");
-    }
-    const std::string wide = Key(scene, kWide);
-    if (g_Ours[1].count(wide)) Figures::Put(kWideSection, scene, "ours: simulation + drawing", cell(g_Ours[1][wide]));
-    if (g_Floor[1].count(wide)) Figures::Put(kWideSection, scene, "floor: Box2D + SDL", cell(g_Floor[1][wide]));
-    if (g_Ours[1].count(wide) && g_Floor[1].count(wide))
-        Figures::Put(kWideSection, scene, "ratio", Figures::Ratio(g_Ours[1][wide].median, g_Floor[1][wide].median));
-    if (g_Floor[2].count(wide)) Figures::Put(kWideSection, scene, "floor, cut to the screen", cell(g_Floor[2][wide]));
-    if (auto it = g_Snapshots.find(wide); it != g_Snapshots.end()) {
-        Figures::Put(
-            kWideSection, scene, "pictures",
-            std::to_string(it->second.items.size()) + " (renderer: " + std::to_string(it->second.rendererDraws) + ")");
-        Figures::Put(kWideSection, scene, "largest picture", std::to_string(int(it->second.largestSide)) + " px");
-    }
+    // The drawn columns of one screen size: `key` names its runs, `ratio` its ratio column.
+    auto drawn = [&](const char* section, const std::string& key, const char* ratio, bool bodies) {
+        if (g_Ours[1].count(key)) Figures::Put(section, scene, "ours: simulation + drawing", cell(g_Ours[1][key]));
+        if (g_Floor[1].count(key)) Figures::Put(section, scene, "floor: Box2D + SDL", cell(g_Floor[1][key]));
+        if (g_Ours[1].count(key) && g_Floor[1].count(key))
+            Figures::Put(section, scene, ratio, Figures::Ratio(g_Ours[1][key].median, g_Floor[1][key].median));
+        if (g_Floor[2].count(key)) Figures::Put(section, scene, "floor, cut to the screen", cell(g_Floor[2][key]));
+        if (auto it = g_Snapshots.find(key); it != g_Snapshots.end()) {
+            Figures::Put(section, scene, "pictures",
+                         std::to_string(it->second.items.size()) +
+                             " (renderer: " + std::to_string(it->second.rendererDraws) + ")");
+            if (bodies) Figures::Put(section, scene, "bodies", std::to_string(it->second.bodies));
+            Figures::Put(section, scene, "largest picture", std::to_string(int(it->second.largestSide)) + " px");
+        }
+    };
+    drawn(kSection, scene, "ratio ", true);
+    drawn(kWideSection, Key(scene, kWide), "ratio", false);
 }
 
 // Plays the minute in the scene; with capture, keeps what is drawn halfway through.
